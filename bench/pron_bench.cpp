@@ -1,0 +1,50 @@
+// Conversion speed on a fixed corpus of Korean sentences, with the shipped
+// rule word lists.
+#include "engine/pronun.h"
+#include "engine/text_codec.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::u16string>& corpus() {
+    static const std::vector<std::u16string> lines = [] {
+        std::vector<std::u16string> v;
+        std::ifstream in(KIROGI_BENCH_CORPUS);
+        for (std::string l; std::getline(in, l);)
+            if (!l.empty() && l[0] != '#') v.push_back(kirogi::U16(l));
+        return v;
+    }();
+    return lines;
+}
+
+kirogi::Engine& engine() {
+    static kirogi::Engine e(std::filesystem::path(KIROGI_SOURCE_DATA_DIR) / "Tbl");
+    return e;
+}
+
+void BM_Corpus(benchmark::State& state) {
+    std::size_t chars = 0;
+    for (const auto& l : corpus()) chars += l.size();
+    for (auto _ : state)
+        for (const auto& l : corpus()) benchmark::DoNotOptimize(engine().GetPronun(true, l));
+    state.counters["chars/s"] =
+        benchmark::Counter(static_cast<double>(chars), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["lines"] = static_cast<double>(corpus().size());
+}
+BENCHMARK(BM_Corpus)->Unit(benchmark::kMillisecond);
+
+// One typical line of a learner's text.
+void BM_OneLine(benchmark::State& state) {
+    const std::u16string line = u"저는 내일 친구와 함께 국립중앙박물관에 갈 거예요.";
+    for (auto _ : state) benchmark::DoNotOptimize(engine().GetPronun(true, line));
+}
+BENCHMARK(BM_OneLine)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,162 @@
+// kirogi-pron: converts Korean text to its reading Hangul, katakana and IPA.
+#include "engine/pronun.h"
+#include "engine/text_codec.h"
+#include "shell/folders.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+constexpr const char* kHelp =
+    "使い方: kirogi-pron [--yomi | --kana | --ipa] [--trace] [--tables DIR]\n"
+    "                    [--option NAME=0|1]... [TEXT...]\n"
+    "\n"
+    "韓国語のテキストを発音に変換します。TEXT を与えればその一つ一つを、\n"
+    "与えなければ標準入力の一行一行を変換し、入力一つにつき一行、\n"
+    "読みハングル・発音カナ・発音記号 (IPA) をタブ区切りで出力します。\n"
+    "\n"
+    "  --yomi          読みハングルだけを出力する\n"
+    "  --kana          発音カナだけを出力する\n"
+    "  --ipa           発音記号だけを出力する\n"
+    "  --trace         変換ごとに 43 の手順 (番号、名前、変化の有無、テキスト) を出力する\n"
+    "  --tables DIR    規則単語リストのフォルダ (既定: ユーザーのフォルダ、なければ同梱のもの)\n"
+    "  --option N=V    発音オプションを設定する (N: HFstMuonFlg, Geki_h_Flg, Ji_Flg,\n"
+    "                  DV_S_Flg, RMHTsuFlg; V: 0 または 1)\n"
+    "  --help          この説明を表示する\n"
+    "\n"
+    "Usage: kirogi-pron [--yomi | --kana | --ipa] [--trace] [--tables DIR]\n"
+    "                   [--option NAME=0|1]... [TEXT...]\n"
+    "\n"
+    "Converts Korean text into its pronunciation. Each TEXT argument, or else each\n"
+    "line of standard input, gives one output line: reading Hangul, katakana and\n"
+    "IPA separated by tabs (or only the one selected with --yomi, --kana, --ipa).\n"
+    "--trace also prints the 43 steps of each conversion (number, name, changed\n"
+    "flag, text). --tables names the rule word list folder (default: the user's\n"
+    "table folder, else the shipped one). --option sets one pronunciation option\n"
+    "by its settings key. Input that is not valid UTF-8 is reported on standard\n"
+    "error and the exit status is 1; the other lines are still converted.\n";
+
+enum class Output { All, Yomi, Kana, Ipa };
+
+struct Args {
+    Output output = Output::All;
+    bool trace = false;
+    std::optional<std::filesystem::path> tables;
+    kirogi::EngineOptions options;
+    std::vector<std::string> texts;
+};
+
+bool setOption(kirogi::EngineOptions& o, std::string_view spec) {
+    const auto eq = spec.find('=');
+    if (eq == std::string_view::npos) return false;
+    const std::string_view name = spec.substr(0, eq);
+    const std::string_view value = spec.substr(eq + 1);
+    if (value != "0" && value != "1") return false;
+    const bool on = value == "1";
+    if (name == "HFstMuonFlg") o.HFstMuonFlg = on;
+    else if (name == "Geki_h_Flg") o.Geki_h_Flg = on;
+    else if (name == "Ji_Flg") o.Ji_Flg = on;
+    else if (name == "DV_S_Flg") o.DV_S_Flg = on;
+    else if (name == "RMHTsuFlg") o.RMHTsuFlg = on;
+    else return false;
+    return true;
+}
+
+int usageError(const std::string& msg) {
+    std::cerr << "kirogi-pron: " << msg << "\n"
+              << "詳しくは kirogi-pron --help / see kirogi-pron --help\n";
+    return 2;
+}
+
+void printResult(const Args& a, const kirogi::PronunResult& r) {
+    using kirogi::U8;
+    switch (a.output) {
+    case Output::All: std::cout << U8(r.yomih) << '\t' << U8(r.kana) << '\t' << U8(r.ipa); break;
+    case Output::Yomi: std::cout << U8(r.yomih); break;
+    case Output::Kana: std::cout << U8(r.kana); break;
+    case Output::Ipa: std::cout << U8(r.ipa); break;
+    }
+    std::cout << '\n';
+    if (!a.trace) return;
+    for (int i = 0; i < kirogi::kStepCount; ++i)
+        std::cout << i << '\t' << U8(r.trace.StepName[i]) << '\t' << (r.trace.StepFlg[i] ? 1 : 0)
+                  << '\t' << U8(r.trace.StepStr[i]) << '\n';
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Args a;
+    bool onlyTexts = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (onlyTexts || arg.empty() || arg[0] != '-' || arg == "-") {
+            a.texts.emplace_back(arg);
+        } else if (arg == "--") {
+            onlyTexts = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << kHelp;
+            return 0;
+        } else if (arg == "--yomi") {
+            a.output = Output::Yomi;
+        } else if (arg == "--kana") {
+            a.output = Output::Kana;
+        } else if (arg == "--ipa") {
+            a.output = Output::Ipa;
+        } else if (arg == "--trace") {
+            a.trace = true;
+        } else if (arg == "--tables" || arg == "--option") {
+            if (i + 1 >= argc) return usageError(std::string(arg) + " には値が必要です / needs a value");
+            const std::string_view value = argv[++i];
+            if (arg == "--tables") {
+                a.tables = std::filesystem::path(value);
+            } else if (!setOption(a.options, value)) {
+                return usageError("不明なオプション値です / bad option: " + std::string(value));
+            }
+        } else {
+            return usageError("不明な引数です / unknown argument: " + std::string(arg));
+        }
+    }
+
+    std::filesystem::path tables = a.tables ? *a.tables : kirogi::DefaultTableFolder();
+    std::error_code ec;
+    if (a.tables && !std::filesystem::is_directory(tables, ec))
+        return usageError("フォルダがありません / no such folder: " + tables.string());
+
+    kirogi::Engine engine(tables);
+    engine.options = a.options;
+
+    int status = 0;
+    auto convert = [&](std::string_view utf8, const std::string& where) {
+        const auto text = kirogi::Utf8ToUtf16(utf8);
+        if (!text) {
+            std::cerr << "kirogi-pron: " << where
+                      << ": UTF-8 として読めないため変換しませんでした / not valid UTF-8, skipped\n";
+            status = 1;
+            return;
+        }
+        printResult(a, engine.GetPronun(true, *text));
+    };
+
+    if (!a.texts.empty()) {
+        for (std::size_t i = 0; i < a.texts.size(); ++i)
+            convert(a.texts[i], "引数 " + std::to_string(i + 1) + " / argument " +
+                                    std::to_string(i + 1));
+    } else {
+        std::string line;
+        for (long n = 1; std::getline(std::cin, line); ++n) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (n == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+            convert(line, std::to_string(n) + " 行目 / line " + std::to_string(n));
+        }
+    }
+    std::cout.flush();
+    return status;
+}

@@ -1,0 +1,221 @@
+#include "engine/hangul.h"
+
+#include "engine/replace.h"
+
+#include <array>
+
+namespace kirogi {
+namespace {
+
+// For each compatibility consonant letter U+3131..U+314E: its initial and
+// final index (1-based, 0 when the letter has no such jamo).
+struct ConsonantIndex {
+    unsigned char initial;
+    unsigned char final;
+};
+constexpr std::array<ConsonantIndex, 30> kConsonants{{
+    {1, 1},   // ㄱ
+    {2, 2},   // ㄲ
+    {0, 3},   // ㄳ
+    {3, 4},   // ㄴ
+    {0, 5},   // ㄵ
+    {0, 6},   // ㄶ
+    {4, 7},   // ㄷ
+    {5, 0},   // ㄸ
+    {6, 8},   // ㄹ
+    {0, 9},   // ㄺ
+    {0, 10},  // ㄻ
+    {0, 11},  // ㄼ
+    {0, 12},  // ㄽ
+    {0, 13},  // ㄾ
+    {0, 14},  // ㄿ
+    {0, 15},  // ㅀ
+    {7, 16},  // ㅁ
+    {8, 17},  // ㅂ
+    {9, 0},   // ㅃ
+    {0, 18},  // ㅄ
+    {10, 19}, // ㅅ
+    {11, 20}, // ㅆ
+    {12, 21}, // ㅇ
+    {13, 22}, // ㅈ
+    {14, 0},  // ㅉ
+    {15, 23}, // ㅊ
+    {16, 24}, // ㅋ
+    {17, 25}, // ㅌ
+    {18, 26}, // ㅍ
+    {19, 27}, // ㅎ
+}};
+
+constexpr bool isCompatConsonant(char16_t c) {
+    return c >= kCompatFirst && c <= kCompatConsonantLast;
+}
+
+// The protective look-alikes of quotation marks and brackets.
+struct VsPair {
+    std::u16string_view from;
+    std::u16string_view to;
+};
+constexpr std::array<VsPair, 10> kVsPairs{{
+    {u"'", u" \u01C1 "},
+    {u"\"", u" \u01C0 "},
+    {u"\u201C", u"\u2036 "},
+    {u"\u201D", u" \u2033"},
+    {u"\u2018", u"\u2035 "},
+    {u"\u2019", u" \u2032"},
+    {u"(", u"\u02C8 "},
+    {u")", u" \u02CC"},
+    {u"[", u"\u2045 "},
+    {u"]", u" \u2046"},
+}};
+
+void appendKumiHan(u16string& out, char16_t c) {
+    const int y = c - kSyllableFirst;
+    const int t = (y % 588) % 28;
+    out += static_cast<char16_t>(kInitialFirst + y / 588);
+    out += static_cast<char16_t>(kVowelFirst + (y % 588) / 28);
+    if (t != 0) out += static_cast<char16_t>(kFinalFirst - 1 + t);
+}
+
+} // namespace
+
+u16string GetHangul(int a, int b, int c) {
+    return u16string(1, static_cast<char16_t>(kSyllableFirst + a * 588 + b * 28 + c));
+}
+
+u16string DecHangul(u16string_view s) {
+    const bool head = s.size() >= 2 && isInitialJamo(s[0]) && isVowelJamo(s[1]);
+    if (head && s.size() == 2) return GetHangul(s[0] - kInitialFirst, s[1] - kVowelFirst, 0);
+    if (head && s.size() == 3 && isFinalJamo(s[2]))
+        return GetHangul(s[0] - kInitialFirst, s[1] - kVowelFirst, s[2] - (kFinalFirst - 1));
+    // Conjoining jamo typed directly can form groups that are no syllable:
+    // keep them as they are rather than computing a wrong code point.
+    return u16string(s);
+}
+
+u16string GetKumiHan(char16_t c) {
+    u16string out;
+    if (isSyllable(c)) appendKumiHan(out, c);
+    return out;
+}
+
+u16string FuncNew(u16string_view s) {
+    u16string out;
+    out.reserve(s.size() * 3);
+    for (char16_t c : s) {
+        if (isSyllable(c))
+            appendKumiHan(out, c);
+        else
+            out += c;
+    }
+    return out;
+}
+
+u16string FuncNewPat(u16string_view s) {
+    u16string out;
+    out.reserve(s.size() * 3);
+    for (char16_t c : s) {
+        if (isSyllable(c))
+            appendKumiHan(out, c);
+        else if (isCompatConsonant(c))
+            out += patOf(c);
+        else
+            out += c;
+    }
+    return out;
+}
+
+u16string FuncOne(u16string_view s) {
+    u16string out;
+    out.reserve(s.size());
+    u16string group;
+    auto flush = [&] {
+        if (!group.empty()) out += DecHangul(group);
+        group.clear();
+    };
+    auto step = [&](char16_t x) {
+        if (isInitialJamo(x)) {
+            flush();
+            group = x;
+        } else if (isVowelJamo(x) || isFinalJamo(x)) {
+            group += x;
+        } else {
+            flush();
+            out += x;
+        }
+    };
+    for (char16_t x : s) step(x);
+    // The closing space flushes the last group and is then taken off again,
+    // so a trailing space of the input survives.
+    step(u' ');
+    out.pop_back();
+    return out;
+}
+
+char16_t fstOf(char16_t letter) {
+    if (!isCompatConsonant(letter)) return 0;
+    const int n = kConsonants[letter - kCompatFirst].initial;
+    return n ? static_cast<char16_t>(kInitialFirst + n - 1) : 0;
+}
+
+char16_t sndOf(char16_t letter) {
+    if (letter > kCompatConsonantLast && letter <= kCompatLast)
+        return static_cast<char16_t>(kVowelFirst + (letter - kCompatConsonantLast - 1));
+    return 0;
+}
+
+char16_t patOf(char16_t letter) {
+    if (!isCompatConsonant(letter)) return 0;
+    const int n = kConsonants[letter - kCompatFirst].final;
+    return n ? static_cast<char16_t>(kFinalFirst + n - 1) : 0;
+}
+
+u16string getFst(u16string_view letter) {
+    if (letter.size() != 1) return u16string(letter);
+    return u16string(1, fstOf(letter[0]));
+}
+
+u16string getSnd(u16string_view letter) {
+    if (letter.size() != 1) return u16string(letter);
+    return u16string(1, sndOf(letter[0]));
+}
+
+u16string getPat(u16string_view letter) {
+    if (letter.size() != 1) return u16string();
+    return u16string(1, patOf(letter[0]));
+}
+
+u16string getFstFromIndex(int n) {
+    if (n < 1 || n > 19) return u16string();
+    return u16string(1, static_cast<char16_t>(kInitialFirst + n - 1));
+}
+
+u16string getSndFromIndex(int n) {
+    if (n < 1 || n > 21) return u16string();
+    return u16string(1, static_cast<char16_t>(kVowelFirst + n - 1));
+}
+
+u16string getPatFromIndex(int n) {
+    if (n < 1 || n > 27) return u16string(1, char16_t(0));
+    return u16string(1, static_cast<char16_t>(kFinalFirst + n - 1));
+}
+
+u16string VsFilter(u16string_view s) {
+    u16string out(s);
+    for (const auto& p : kVsPairs) ReplaceStr(out, p.from, p.to);
+    return out;
+}
+
+u16string VsRestore(u16string_view s) {
+    u16string out(s);
+    for (const auto& p : kVsPairs) ReplaceStr(out, p.to, p.from);
+    return out;
+}
+
+u16string DispPhiFilter(u16string_view s) {
+    u16string out(s);
+    for (char16_t& c : out)
+        if (c == u'\u03A6') c = u' ';
+    return out;
+}
+
+} // namespace kirogi

@@ -1,0 +1,71 @@
+// The pronunciation pipeline: 43 numbered steps from the Korean text to its
+// reading Hangul, katakana and IPA, with a trace of what every step did.
+#pragma once
+
+#include "engine/rules.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kirogi {
+
+constexpr int kStepCount = 43;
+
+struct StepInfo {
+    std::u16string_view name; // shown in the step report
+    const char* procedure;    // the rule procedure, empty for steps 0, 41, 42
+    const char* page;         // rule explanation page the report links to, or empty
+};
+
+// Names, procedures and explanation pages of steps 0 to 42.
+const std::array<StepInfo, kStepCount>& Steps();
+
+// What every step of one conversion did.
+struct StepTrace {
+    std::array<std::u16string, kStepCount> StepName;
+    std::array<bool, kStepCount> StepFlg{};
+    std::array<std::u16string, kStepCount> StepStr;
+
+    void clear();
+};
+
+struct PronunResult {
+    std::u16string mid;   // text after steps 1 to 3 (VsFilter form, μ and ^ removed)
+    std::u16string yomih; // reading Hangul
+    std::u16string ipa;
+    std::u16string kana;
+    std::u16string usei;  // voicing digits of the reading Hangul
+    StepTrace trace;
+};
+
+// Runs the whole pipeline on s1. With GenBunFlg false the preparation steps
+// are recorded but the filtered input goes on to step 4.
+PronunResult GetPronun(const RuleContext& cx, bool GenBunFlg, std::u16string_view s1);
+
+// Steps 4 to 14 on a text in syllables.
+void MainConvA(const RuleContext& cx, std::u16string_view text, std::u16string& result,
+               StepTrace& trace);
+// Steps 15 to 40 on a text in the working notation.
+void MainConvB(const RuleContext& cx, std::u16string_view text, std::u16string& result,
+               StepTrace& trace);
+
+// Options and the word lists of one table folder, ready to convert. The lists
+// are brought up to date at the start of every conversion, so an edited list
+// takes effect at the next one.
+class Engine {
+public:
+    Engine() = default;
+    explicit Engine(std::filesystem::path tableFolder) : lists_(std::move(tableFolder)) {}
+
+    EngineOptions options;
+
+    PronunResult GetPronun(bool GenBunFlg, std::u16string_view s1);
+    const WordLists& lists() const { return lists_; }
+
+private:
+    WordLists lists_;
+};
+
+} // namespace kirogi

@@ -1,0 +1,17 @@
+// The replace-all routine every rule edits text with.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kirogi {
+
+// Replaces every occurrence of sub in s by rep, left to right and without
+// overlaps; text that was just inserted is never searched again. An empty sub
+// changes nothing. Linear in the length of s.
+void ReplaceStr(std::u16string& s, std::u16string_view sub, std::u16string_view rep);
+
+// Removes every occurrence of the character c.
+void RemoveChar(std::u16string& s, char16_t c);
+
+} // namespace kirogi

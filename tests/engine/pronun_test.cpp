@@ -1,0 +1,90 @@
+#include "engine/pronun.h"
+#include "engine/text_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace kirogi {
+namespace {
+
+PronunResult convert(std::u16string_view text, bool genBun = true) {
+    Engine engine; // no table folder: only the fixed rules apply
+    return engine.GetPronun(genBun, text);
+}
+
+TEST(Pipeline, RecordsEveryStepWhenNoRuleFires) {
+    const std::u16string text = u"ABC 다리";
+    const PronunResult r = convert(text);
+    for (int i = 0; i < kStepCount; ++i) {
+        EXPECT_EQ(r.trace.StepName[i], Steps()[i].name) << i;
+        EXPECT_EQ(r.trace.StepFlg[i], i == 0 || i == 41 || i == 42) << i;
+        if (i <= 40) {
+            EXPECT_EQ(U8(r.trace.StepStr[i]), "ABC 다리") << i;
+        }
+    }
+    EXPECT_EQ(U8(r.trace.StepStr[41]), "ABC 다리"); // ㄹ is never marked as voiced
+    EXPECT_EQ(U8(r.trace.StepStr[42]), "ABC 다리");
+    EXPECT_EQ(U8(r.yomih), "ABC 다리");
+    EXPECT_EQ(U8(r.mid), "ABC 다리");
+}
+
+TEST(Pipeline, StepNamesAreStoredExactly) {
+    const auto& s = Steps();
+    EXPECT_EQ(s[0].name, u"原文");
+    EXPECT_EQ(s[4].name, u"固有数詞\uFF0B助数詞の読み");
+    EXPECT_EQ(s[6].name, u"ㅎ初声の無音化\u3000その 1\u3000単語で決まる無音化");
+    EXPECT_EQ(s[12].name, u"未来連体形の濃音化\u3000その2\u3000分かち書きがある場合");
+    EXPECT_EQ(s[31].name, u"7つの終声への集約\u3000その\uFF11\u3000ㄺパッチムを含む語");
+    EXPECT_EQ(s[40].name, u"7つの終声への集約\u3000その\uFF12\u3000締め");
+    EXPECT_EQ(s[41].name, u"有声音化");
+    EXPECT_EQ(s[42].name, u"読みハングル");
+    EXPECT_STREQ(s[23].procedure, "func_Renon27");
+    EXPECT_STREQ(s[41].page, "yuseionka.html");
+    for (int i = 1; i <= 40; ++i) EXPECT_STRNE(s[i].procedure, "") << i;
+}
+
+TEST(Pipeline, ProducesTranscriptionsAndVoicingMarks) {
+    const PronunResult r = convert(u"한구거");
+    EXPECT_EQ(U8(r.yomih), "한구거");
+    EXPECT_EQ(U8(r.ipa), "hangugɔ");
+    EXPECT_EQ(U8(r.kana), "ハングゴ");
+    EXPECT_EQ(U8(r.usei), "122");
+    EXPECT_EQ(U8(r.trace.StepStr[41]), "한<span class=\"red\">구거</span>");
+}
+
+TEST(Pipeline, KeepsQuotesAndBracketsAndEdgeSpaces) {
+    struct Case {
+        const char* text;
+    } cases[] = {{"\"다리\" (가) '나'"}, {"“말” ‘글’ [집]"}, {" 다리 "}, {""}, {"  "}};
+    for (const auto& c : cases) {
+        const PronunResult r = convert(U16(c.text));
+        EXPECT_EQ(U8(r.yomih), c.text);
+        EXPECT_EQ(U8(r.trace.StepStr[0]), c.text);
+        EXPECT_EQ(U8(r.trace.StepStr[20]), c.text);
+    }
+}
+
+TEST(Pipeline, TraceOfLateStepsIsInSyllables) {
+    const PronunResult r = convert(u"한국어");
+    for (int i = 15; i <= 40; ++i) EXPECT_EQ(U8(r.trace.StepStr[i]), "한국어") << i;
+}
+
+TEST(Pipeline, GenBunFlagChoosesTheTextOfStepFour) {
+    const PronunResult on = convert(u"(가)", true);
+    const PronunResult off = convert(u"(가)", false);
+    EXPECT_EQ(on.mid, off.mid);
+    EXPECT_EQ(on.mid, u"\u02C8 가 \u02CC");
+    EXPECT_EQ(U8(off.yomih), "(가)");
+}
+
+TEST(Pipeline, TraceClearEmptiesEverything) {
+    PronunResult r = convert(u"가");
+    r.trace.clear();
+    for (int i = 0; i < kStepCount; ++i) {
+        EXPECT_TRUE(r.trace.StepName[i].empty());
+        EXPECT_FALSE(r.trace.StepFlg[i]);
+        EXPECT_TRUE(r.trace.StepStr[i].empty());
+    }
+}
+
+} // namespace
+} // namespace kirogi
