@@ -245,7 +245,7 @@ std::u16string GetFstConsKana(const EngineOptions& opt, bool Usei_flg, bool /*Sh
         if (in.mod == Mod::Tense) kana.insert(0, u"ッ");
     }
     if (in.mod == Mod::Aspirated && opt.Geki_h_Flg) {
-        kana += u"ʰ";
+        kana.insert(std::min<std::size_t>(1, kana.size()), u"ʰ");
     }
     return kana;
 }

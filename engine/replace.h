@@ -8,8 +8,9 @@ namespace kirogi {
 
 // Replaces every occurrence of sub in s by rep, left to right and without
 // overlaps; text that was just inserted is never searched again. An empty sub
-// changes nothing. Linear in the length of s.
-void ReplaceStr(std::u16string& s, std::u16string_view sub, std::u16string_view rep);
+// changes nothing. Linear in the length of s. Returns the number of
+// occurrences replaced.
+std::size_t ReplaceStr(std::u16string& s, std::u16string_view sub, std::u16string_view rep);
 
 // Removes every occurrence of the character c.
 void RemoveChar(std::u16string& s, char16_t c);

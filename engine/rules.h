@@ -16,6 +16,9 @@ namespace kirogi {
 struct RuleContext {
     const EngineOptions& opt;
     const WordLists& lists;
+    // Run every replacement pass plainly, without the shortcuts that skip
+    // passes which cannot match; the fast path must give the same results.
+    bool reference = false;
 };
 
 using RuleProc = bool (*)(const RuleContext& cx, std::u16string_view s, std::u16string& sx);

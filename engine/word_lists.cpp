@@ -16,6 +16,6 @@ std::string_view ListFileName(ListId id) {
 
 // The lists are not read yet: every rule runs with empty lists, which leaves
 // only its fixed part in force.
-void WordLists::refresh() {}
+void WordLists::refresh(bool) {}
 
 } // namespace kirogi
