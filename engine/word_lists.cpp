@@ -1,6 +1,48 @@
 #include "engine/word_lists.h"
 
+#include "engine/text_codec.h"
+
+#include <fstream>
+#include <optional>
+#include <system_error>
+
 namespace kirogi {
+namespace {
+
+// Blanks separate unquoted fields and are skipped around commas.
+bool isBlank(char16_t c) { return c >= 0x0001 && c <= 0x0020; }
+
+std::u16string decodeUtf16(std::string_view bytes, bool bigEndian) {
+    std::u16string out;
+    out.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto b0 = static_cast<unsigned char>(bytes[i]);
+        const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+        out += static_cast<char16_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0);
+    }
+    return out;
+}
+
+bool switchedOn(ListId id, std::u16string_view f0) {
+    // KoyuSusi.txt uses "2" for a second kind of entry, not for "off".
+    return f0 == u"1" || (id == ListId::KoyuSusi && f0 == u"2");
+}
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data;
+    char buf[1 << 16];
+    do {
+        in.read(buf, sizeof buf);
+        data.append(buf, static_cast<std::size_t>(in.gcount()));
+    } while (in);
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+} // namespace
 
 std::string_view ListFileName(ListId id) {
     static constexpr std::array<std::string_view, kListCount> kNames{
@@ -14,8 +56,121 @@ std::string_view ListFileName(ListId id) {
     return kNames[static_cast<std::size_t>(id)];
 }
 
-// The lists are not read yet: every rule runs with empty lists, which leaves
-// only its fixed part in force.
-void WordLists::refresh(bool) {}
+std::size_t ListMinFields(ListId id) {
+    switch (id) {
+    case ListId::HFstNeedHada:
+    case ListId::NouonKanjigo:
+    case ListId::JyosiGobi:
+    case ListId::VowelWord:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+std::u16string DecodeListText(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE")) return decodeUtf16(bytes.substr(2), false);
+    if (bytes.starts_with("\xFE\xFF")) return decodeUtf16(bytes.substr(2), true);
+    if (bytes.starts_with("\xEF\xBB\xBF")) return U16(bytes.substr(3));
+    return decodeUtf16(bytes, false);
+}
+
+std::vector<std::u16string> SplitListLine(std::u16string_view line) {
+    std::vector<std::u16string> fields;
+    const std::size_t n = line.size();
+    std::size_t i = 0;
+    while (i < n && isBlank(line[i])) ++i;
+    while (i < n) {
+        std::u16string field;
+        if (line[i] == u'"') {
+            // Up to the closing quote, "" standing for one quote; without a
+            // closing quote the field takes the rest of the line.
+            ++i;
+            while (i < n) {
+                if (line[i] == u'"') {
+                    if (i + 1 < n && line[i + 1] == u'"') {
+                        field += u'"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += line[i++];
+            }
+        } else {
+            const std::size_t start = i;
+            while (i < n && line[i] != u',' && !isBlank(line[i])) ++i;
+            field.assign(line.substr(start, i - start));
+        }
+        fields.push_back(std::move(field));
+
+        while (i < n && isBlank(line[i])) ++i;
+        if (i < n && line[i] == u',') {
+            if (i + 1 == n) fields.emplace_back();
+            ++i;
+            while (i < n && isBlank(line[i])) ++i;
+        }
+    }
+    return fields;
+}
+
+std::vector<ListEntry> ParseWordList(std::string_view bytes, ListId id) {
+    const std::u16string text = DecodeListText(bytes);
+    const std::size_t minFields = ListMinFields(id);
+    std::vector<ListEntry> entries;
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t end = i;
+        while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
+        ListEntry fields = SplitListLine(std::u16string_view(text).substr(i, end - i));
+        if (fields.size() >= minFields && switchedOn(id, fields[0]))
+            entries.push_back(std::move(fields));
+        // CR LF, LF and CR each end one line.
+        i = end;
+        if (i < n && text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+        if (i < n) ++i;
+    }
+    return entries;
+}
+
+void WordLists::refresh(bool force) {
+    if (folder_.empty()) return;
+    namespace fs = std::filesystem;
+    for (std::size_t k = 0; k < kListCount; ++k) {
+        const fs::path p = path(static_cast<ListId>(k));
+        // The stamp is taken before the file is read: an edit made while it
+        // is read gives a newer stamp and the file is read again next time.
+        std::error_code ec;
+        const fs::file_status st = fs::status(p, ec);
+        Stamp stamp;
+        bool regular = false;
+        if (!ec && fs::exists(st)) {
+            stamp.exists = true;
+            regular = fs::is_regular_file(st);
+            stamp.size = fs::file_size(p, ec);
+            if (ec) stamp.size = 0;
+            stamp.mtime = fs::last_write_time(p, ec);
+            if (ec) stamp.mtime = {};
+        }
+        if (!force && read_[k] && stamps_[k] == stamp) continue;
+
+        lists_[k].clear();
+        read_[k] = false;
+        if (!stamp.exists) {
+            // A missing file is an empty list, and stays one until it appears.
+            stamps_[k] = stamp;
+            read_[k] = true;
+            continue;
+        }
+        if (!regular) continue;
+        const std::optional<std::string> bytes = readFile(p);
+        if (!bytes) continue;
+        lists_[k] = ParseWordList(*bytes, static_cast<ListId>(k));
+        stamps_[k] = stamp;
+        read_[k] = true;
+    }
+}
 
 } // namespace kirogi

@@ -40,9 +40,29 @@ constexpr std::size_t kListCount = 22;
 // File name of a list in the table folder ("KRspecial.txt", ...).
 std::string_view ListFileName(ListId id);
 
+// The fewest fields (F0 included) a line of the list needs to be used: 2 for
+// the lists of single words, 3 for the pattern / replacement lists.
+std::size_t ListMinFields(ListId id);
+
 // One accepted line of a list: its fields F0, F1, F2, ... (at least the
 // list's minimum number of fields, F0 "1", or "1" / "2" for KoyuSusi.txt).
 using ListEntry = std::vector<std::u16string>;
+
+// The text of a list file: UTF-16 little-endian, or whatever a byte-order
+// mark at its start announces (UTF-16 LE or BE, UTF-8). An odd last byte is
+// dropped; unpaired surrogates are kept as they are.
+std::u16string DecodeListText(std::string_view bytes);
+
+// Splits one line into fields. Blanks (U+0001..U+0020) and commas separate
+// fields; a field in double quotes may hold both, with "" for one quote, and
+// runs to the end of the line when its closing quote is missing. A comma as
+// the very last character adds one empty field. A blank line has no fields.
+std::vector<std::u16string> SplitListLine(std::u16string_view line);
+
+// The entries of a list file's bytes, in file order: every line that has at
+// least ListMinFields(id) fields and whose F0 switches it on. Never fails;
+// any input gives some (possibly empty) list.
+std::vector<ListEntry> ParseWordList(std::string_view bytes, ListId id);
 
 // The lists of one table folder. refresh() makes the lists reflect the files
 // as they are now; entries() then serves them to the rules of a conversion,
@@ -57,14 +77,20 @@ public:
     std::filesystem::path path(ListId id) const { return folder_ / ListFileName(id); }
 
     // Re-reads the files whose size or modification time changed since they
-    // were last read; with force, every file.
+    // were last read; with force, every file. A file that could not be read
+    // is an empty list and is tried again at the next refresh. Without a
+    // folder nothing happens.
     void refresh(bool force = false);
 
     const std::vector<ListEntry>& entries(ListId id) const {
         return lists_[static_cast<std::size_t>(id)];
     }
+    // Replaces a list's entries. With a folder, the next refresh() reads the
+    // list's file again.
     void set(ListId id, std::vector<ListEntry> entries) {
-        lists_[static_cast<std::size_t>(id)] = std::move(entries);
+        const auto i = static_cast<std::size_t>(id);
+        lists_[i] = std::move(entries);
+        read_[i] = false;
     }
 
 private:
@@ -77,8 +103,10 @@ private:
 
     std::filesystem::path folder_;
     std::array<std::vector<ListEntry>, kListCount> lists_;
+    // The stamp of each file as it was when its entries were read, valid
+    // where read_ is set.
     std::array<Stamp, kListCount> stamps_{};
-    bool loaded_ = false;
+    std::array<bool, kListCount> read_{};
 };
 
 } // namespace kirogi
