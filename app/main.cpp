@@ -1,11 +1,20 @@
+#include "platform/qt_message_boxes.h"
+#include "shell/folders.h"
+#include "shell/single_instance.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QFont>
 
 int main(int argc, char** argv) {
+    // Another copy is running: end at once, before a window opens or a file
+    // is touched. The lock is held until the program ends.
+    kirogi::SingleInstance instance = kirogi::SingleInstance::Acquire();
+    if (instance.OtherRunning()) return 0;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kirogi"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kirogi"));
     QApplication::setOrganizationName(QStringLiteral("Norvale"));
     QApplication::setApplicationVersion(QStringLiteral(KIROGI_VERSION));
 
@@ -18,7 +27,12 @@ int main(int argc, char** argv) {
     QFont::insertSubstitutions(QStringLiteral("Segoe UI"), {QStringLiteral("DejaVu Sans")});
     app.setFont(QFont(QStringLiteral("Yu Gothic UI"), 10));
 
-    kirogi::MainWindow w;
+    kirogi::QtMessageBoxes boxes;
+    const kirogi::Folders folders =
+        kirogi::SetFolderVars(kirogi::BaseFoldersFromEnvironment(), boxes);
+
+    kirogi::MainWindow w(folders, boxes);
+    boxes.setParent(&w);
     w.show();
     return app.exec();
 }

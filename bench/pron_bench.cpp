@@ -38,6 +38,24 @@ void BM_Corpus(benchmark::State& state) {
 }
 BENCHMARK(BM_Corpus)->Unit(benchmark::kMillisecond);
 
+// The same work without the shortcuts: every list read again for every
+// conversion and every replacement pass run.
+void BM_CorpusPlain(benchmark::State& state) {
+    std::size_t chars = 0;
+    for (const auto& l : corpus()) chars += l.size();
+    kirogi::WordLists lists(std::filesystem::path(KIROGI_SOURCE_DATA_DIR) / "Tbl");
+    const kirogi::EngineOptions opt;
+    for (auto _ : state)
+        for (const auto& l : corpus()) {
+            lists.refresh(true);
+            const kirogi::RuleContext cx{opt, lists, true};
+            benchmark::DoNotOptimize(kirogi::GetPronun(cx, true, l));
+        }
+    state.counters["chars/s"] =
+        benchmark::Counter(static_cast<double>(chars), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_CorpusPlain)->Unit(benchmark::kMillisecond);
+
 // One typical line of a learner's text.
 void BM_OneLine(benchmark::State& state) {
     const std::u16string line = u"저는 내일 친구와 함께 국립중앙박물관에 갈 거예요.";

@@ -2,6 +2,7 @@
 #include "engine/pronun.h"
 #include "engine/text_codec.h"
 #include "shell/folders.h"
+#include "tools/devset.h"
 
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,7 @@ namespace {
 
 constexpr const char* kHelp =
     "使い方: kirogi-pron [--yomi | --kana | --ipa] [--trace] [--tables DIR]\n"
-    "                    [--option NAME=0|1]... [TEXT...]\n"
+    "                    [--option NAME=0|1]... [--score FILE] [TEXT...]\n"
     "\n"
     "韓国語のテキストを発音に変換します。TEXT を与えればその一つ一つを、\n"
     "与えなければ標準入力の一行一行を変換し、入力一つにつき一行、\n"
@@ -29,10 +30,11 @@ constexpr const char* kHelp =
     "  --tables DIR    規則単語リストのフォルダ (既定: ユーザーのフォルダ、なければ同梱のもの)\n"
     "  --option N=V    発音オプションを設定する (N: HFstMuonFlg, Geki_h_Flg, Ji_Flg,\n"
     "                  DV_S_Flg, RMHTsuFlg; V: 0 または 1)\n"
+    "  --score FILE    発音の開発用データ (分類<TAB>原文<TAB>正解...) で正解率を測る\n"
     "  --help          この説明を表示する\n"
     "\n"
     "Usage: kirogi-pron [--yomi | --kana | --ipa] [--trace] [--tables DIR]\n"
-    "                   [--option NAME=0|1]... [TEXT...]\n"
+    "                   [--option NAME=0|1]... [--score FILE] [TEXT...]\n"
     "\n"
     "Converts Korean text into its pronunciation. Each TEXT argument, or else each\n"
     "line of standard input, gives one output line: reading Hangul, katakana and\n"
@@ -40,8 +42,10 @@ constexpr const char* kHelp =
     "--trace also prints the 43 steps of each conversion (number, name, changed\n"
     "flag, text). --tables names the rule word list folder (default: the user's\n"
     "table folder, else the shipped one). --option sets one pronunciation option\n"
-    "by its settings key. Input that is not valid UTF-8 is reported on standard\n"
-    "error and the exit status is 1; the other lines are still converted.\n";
+    "by its settings key. --score FILE converts a development set (lines of\n"
+    "category<TAB>text<TAB>accepted pronunciations) and prints the accuracy per\n"
+    "category and every failure. Input that is not valid UTF-8 is reported on\n"
+    "standard error and the exit status is 1; the other lines are still converted.\n";
 
 enum class Output { All, Yomi, Kana, Ipa };
 
@@ -51,6 +55,7 @@ struct Args {
     std::optional<std::filesystem::path> tables;
     kirogi::EngineOptions options;
     std::vector<std::string> texts;
+    std::optional<std::string> score;
 };
 
 bool setOption(kirogi::EngineOptions& o, std::string_view spec) {
@@ -112,11 +117,13 @@ int main(int argc, char** argv) {
             a.output = Output::Ipa;
         } else if (arg == "--trace") {
             a.trace = true;
-        } else if (arg == "--tables" || arg == "--option") {
+        } else if (arg == "--tables" || arg == "--option" || arg == "--score") {
             if (i + 1 >= argc) return usageError(std::string(arg) + " には値が必要です / needs a value");
             const std::string_view value = argv[++i];
             if (arg == "--tables") {
                 a.tables = std::filesystem::path(value);
+            } else if (arg == "--score") {
+                a.score = std::string(value);
             } else if (!setOption(a.options, value)) {
                 return usageError("不明なオプション値です / bad option: " + std::string(value));
             }
@@ -132,6 +139,14 @@ int main(int argc, char** argv) {
 
     kirogi::Engine engine(tables);
     engine.options = a.options;
+
+    if (a.score) {
+        const kirogi::DevSet set = kirogi::LoadDevSet(*a.score);
+        for (const auto& e : set.errors) std::cerr << "kirogi-pron: " << e << '\n';
+        if (set.items.empty()) return 1;
+        std::cout << kirogi::FormatDevScore(kirogi::ScoreDevSet(engine, set));
+        return set.errors.empty() ? 0 : 1;
+    }
 
     int status = 0;
     auto convert = [&](std::string_view utf8, const std::string& where) {

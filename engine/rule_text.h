@@ -28,7 +28,10 @@ public:
     void replace(std::u16string_view sub, std::u16string_view rep);
 
     void padFront() { insertFront(u' '); }
-    void padBack() { s_ += u' '; }
+    void padBack() {
+        s_ += u' ';
+        present_.set(slot(u' '));
+    }
     void padBoth() { padFront(), padBack(); }
     // Remove the first / last character when it is a space.
     void stripFront();

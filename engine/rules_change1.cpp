@@ -1,71 +1,291 @@
-#include "engine/rules.h"
+// Sound-change rules, first group (steps 15 to 27): silencing of ㅎ, the
+// readings of 의 after a consonant or inside a word, palatalisation, liaison
+// into vowel-initial particles and endings, aspiration by a final ㅎ, and
+// tensification of endings after listed verb stems. All of them work on the
+// working notation; each replacement runs over the whole text in the order
+// written below.
+#include "engine/rule_text.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kirogi {
+namespace {
 
-// Not written yet: each of these passes its text through unchanged.
-bool func_MuonHFst(const RuleContext&, std::u16string_view s, std::u16string& sx) {
-    sx = s;
+using std::u16string;
+using std::u16string_view;
+using S = std::u16string;
+
+constexpr char16_t kNoLiaison = u'\u03A6'; // Φ: no liaison across this joint
+constexpr char16_t kKeepH = u'$';          // the following ㅎ keeps its sound
+
+// Field i of a list entry; empty when the entry is too short.
+u16string_view field(const ListEntry& e, std::size_t i) {
+    return i < e.size() ? u16string_view(e[i]) : u16string_view();
+}
+
+// Field i of every entry of a list, in the working notation. Entries whose
+// field is missing or empty are left out: an empty stem or particle would
+// turn a pattern into one that matches far more than the entry meant.
+std::vector<u16string> jamoFields(const RuleContext& cx, ListId id, std::size_t i) {
+    std::vector<u16string> out;
+    for (const ListEntry& e : cx.lists.entries(id)) {
+        const u16string_view f = field(e, i);
+        if (!f.empty()) out.push_back(FuncNew(f));
+    }
+    return out;
+}
+
+// The plain stops and ㅈ that a neighbouring ㅎ turns into aspirates.
+struct Aspirate {
+    char16_t plain, aspirated;
+};
+constexpr Aspirate kAspirates[] = {{u'ㄱ', u'ㅋ'}, {u'ㄷ', u'ㅌ'}, {u'ㅂ', u'ㅍ'}, {u'ㅈ', u'ㅊ'}};
+
+// Tenses the first consonant of an ending (ㄱ ㄷ ㅅ ㅈ → ㄲ ㄸ ㅆ ㅉ). Returns
+// false when the ending starts with anything else; such endings stay as they
+// are after these stems.
+bool tenseFirst(u16string& ending) {
+    static constexpr struct {
+        char16_t plain, tense;
+    } kTense[] = {{u'ㄱ', u'ㄲ'}, {u'ㄷ', u'ㄸ'}, {u'ㅅ', u'ㅆ'}, {u'ㅈ', u'ㅉ'}};
+    if (ending.empty()) return false;
+    for (const auto& t : kTense) {
+        if (ending[0] == L(t.plain)) {
+            ending[0] = L(t.tense);
+            return true;
+        }
+    }
     return false;
 }
 
-bool func_Wi3VarPlus(const RuleContext&, std::u16string_view s, std::u16string& sx) {
-    sx = s;
-    return false;
+// The negation adverbs that may stand before a stem in the same word; the
+// last, empty one is the bare stem.
+std::vector<u16string> negationPrefixes() {
+    return {FuncNew(u"안"), FuncNew(u"못"), u16string()};
 }
 
-bool func_KougaionTI(const RuleContext&, std::u16string_view s, std::u16string& sx) {
-    sx = s;
-    return false;
+// Palatalisation: a final `fin` before 이 or 여 (with syllable-initial `init`)
+// leaves its syllable as the initial `to`; 여 loses its glide and is read 어.
+// `stay` is what remains behind as the final (ㄾ leaves its ㄹ).
+bool palatalise(const RuleContext& cx, u16string_view s, u16string& sx, char16_t fin, char16_t init,
+                char16_t to, u16string_view stay) {
+    RuleText t(cx, s);
+    t.replace(S{T(fin), L(init), V(u'ㅣ')}, S(stay) + S{L(to), V(u'ㅣ')});
+    t.replace(S{T(fin), L(init), V(u'ㅕ')}, S(stay) + S{L(to), V(u'ㅓ')});
+    return t.finish(s, sx);
 }
 
-bool func_KougaionGTI(const RuleContext&, std::u16string_view s, std::u16string& sx) {
-    sx = s;
-    return false;
+} // namespace
+
+// Step 15: an initial ㅎ falls silent after ㄴ, the ㄴ moving over (전화 →
+// 저놔), and before ㅣ also after ㅁ ㄹ ㅇ. The strong setting silences it
+// after ㅁ ㄹ ㅇ and after any vowel as well. A "$" put in front of a ㅎ by
+// the word rules stands between it and the final, so none of these patterns
+// reaches that ㅎ; the marks are dropped at the end.
+bool func_MuonHFst(const RuleContext& cx, u16string_view s, u16string& sx) {
+    RuleText t(cx, s);
+    t.padBack();
+    t.replace(S{T(u'ㄴ'), L(u'ㅎ')}, S{L(u'ㄴ')});
+    t.replace(S{T(u'ㅁ'), L(u'ㅎ'), V(u'ㅣ')}, S{L(u'ㅁ'), V(u'ㅣ')});
+    t.replace(S{T(u'ㄹ'), L(u'ㅎ'), V(u'ㅣ')}, S{L(u'ㄹ'), V(u'ㅣ')});
+    t.replace(S{T(u'ㅇ'), L(u'ㅎ'), V(u'ㅣ')}, S{T(u'ㅇ'), L(u'ㅇ'), V(u'ㅣ')});
+    if (cx.opt.HFstMuonFlg) {
+        t.replace(S{T(u'ㅁ'), L(u'ㅎ')}, S{L(u'ㅁ')});
+        t.replace(S{T(u'ㄹ'), L(u'ㅎ')}, S{L(u'ㄹ')});
+        t.replace(S{T(u'ㅇ'), L(u'ㅎ')}, S{T(u'ㅇ'), L(u'ㅇ')});
+        for (char16_t v = kVowelFirst; v <= kVowelLast; ++v)
+            t.replace(S{v, L(u'ㅎ')}, S{v, L(u'ㅇ')});
+    }
+    t.stripBack();
+    t.replace(S{kKeepH}, S{});
+    return t.finish(s, sx);
 }
 
-bool func_KougaionTH(const RuleContext&, std::u16string_view s, std::u16string& sx) {
-    sx = s;
-    return false;
+// Step 16: ㅢ after a real consonant is read ㅣ (희망 → 히망). The syllable 의
+// keeps its reading only where it begins a word; inside a word it is read 이
+// (회의 → 회이). Both 의 and the spaces are seen directly in the composed
+// text, so the decision is made in one pass over it.
+bool func_Wi3VarPlus(const RuleContext& cx, u16string_view s, u16string& sx) {
+    RuleText t(cx, s);
+    for (char16_t c = kInitialFirst; c <= kInitialLast; ++c) {
+        if (c == L(u'ㅇ')) continue;
+        t.replace(S{c, V(u'ㅢ')}, S{c, V(u'ㅣ')});
+    }
+    t.toSyllables();
+    t.padFront();
+    u16string text = t.str();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool wordStart = i == 0 || text[i - 1] == u' ';
+        if (text[i] == u'의' && !wordStart) text[i] = u'이';
+    }
+    t.assign(std::move(text));
+    t.stripFront();
+    t.toJamo();
+    return t.finish(s, sx);
 }
 
-bool func_KougaionRT(const RuleContext&, std::u16string_view s, std::u16string& sx) {
-    sx = s;
-    return false;
+// Steps 17 to 20: palatalisation of ㄷ, ㅌ, ㄷ + ㅎ and ㄾ before 이 / 여.
+// Only initial and vowel are matched, so 였 follows 여 and keeps its final.
+bool func_KougaionTI(const RuleContext& cx, u16string_view s, u16string& sx) {
+    return palatalise(cx, s, sx, u'ㄷ', u'ㅇ', u'ㅈ', {}); // 굳이 → 구지
 }
 
-bool func_MuonHPat(const RuleContext&, std::u16string_view s, std::u16string& sx) {
-    sx = s;
-    return false;
+bool func_KougaionGTI(const RuleContext& cx, u16string_view s, u16string& sx) {
+    return palatalise(cx, s, sx, u'ㅌ', u'ㅇ', u'ㅊ', {}); // 같이 → 가치
 }
 
-bool func_MuonHDoublePat(const RuleContext&, std::u16string_view s, std::u16string& sx) {
-    sx = s;
-    return false;
+bool func_KougaionTH(const RuleContext& cx, u16string_view s, u16string& sx) {
+    return palatalise(cx, s, sx, u'ㄷ', u'ㅎ', u'ㅊ', {}); // 닫혀 → 다처
 }
 
-bool func_Renon27(const RuleContext&, std::u16string_view s, std::u16string& sx) {
-    sx = s;
-    return false;
+bool func_KougaionRT(const RuleContext& cx, u16string_view s, u16string& sx) {
+    const S stay{T(u'ㄹ')};
+    return palatalise(cx, s, sx, u'ㄾ', u'ㅇ', u'ㅊ', stay); // 핥이 → 할치
 }
 
-bool func_GekionHPat(const RuleContext&, std::u16string_view s, std::u16string& sx) {
-    sx = s;
-    return false;
+// Step 21: a final ㅎ before a vowel is silent (좋아 → 조아).
+bool func_MuonHPat(const RuleContext& cx, u16string_view s, u16string& sx) {
+    RuleText t(cx, s);
+    t.replace(S{T(u'ㅎ'), L(u'ㅇ')}, S{L(u'ㅇ')});
+    return t.finish(s, sx);
 }
 
-bool func_GekionHDoublePat(const RuleContext&, std::u16string_view s, std::u16string& sx) {
-    sx = s;
-    return false;
+// Step 22: in ㄶ and ㅀ before a vowel the ㅎ is silent and the ㄴ / ㄹ moves
+// over (않아 → 아나, 싫어 → 시러).
+bool func_MuonHDoublePat(const RuleContext& cx, u16string_view s, u16string& sx) {
+    RuleText t(cx, s);
+    t.replace(S{T(u'ㄶ'), L(u'ㅇ')}, S{L(u'ㄴ')});
+    t.replace(S{T(u'ㅀ'), L(u'ㅇ')}, S{L(u'ㄹ')});
+    return t.finish(s, sx);
 }
 
-bool func_NouonNMGokan(const RuleContext&, std::u16string_view s, std::u16string& sx) {
-    sx = s;
-    return false;
+// Step 23: before a listed particle or ending that begins with a vowel, a
+// final moves over whole into the empty initial: a single final leaves its
+// syllable, a cluster leaves its first consonant behind (닭을 → 달글, 값을 →
+// 갑슬, with ㅅ read ㅆ). ㅇ never moves and ㅎ was silenced before. A "Φ"
+// in the text marks a joint across which nothing moves.
+bool func_Renon27(const RuleContext& cx, u16string_view s, u16string& sx) {
+    struct Liaison {
+        char16_t fin;  // final before the particle
+        char16_t stay; // what remains as the final, 0 for nothing
+        char16_t init; // the particle's new initial
+    };
+    static constexpr Liaison kLiaison[] = {
+        {u'ㄱ', 0, u'ㄱ'},     {u'ㄲ', 0, u'ㄲ'},     {u'ㅋ', 0, u'ㅋ'},     {u'ㄳ', u'ㄱ', u'ㅆ'},
+        {u'ㄺ', u'ㄹ', u'ㄱ'}, {u'ㄷ', 0, u'ㄷ'},     {u'ㅅ', 0, u'ㅅ'},     {u'ㅆ', 0, u'ㅆ'},
+        {u'ㅈ', 0, u'ㅈ'},     {u'ㅊ', 0, u'ㅊ'},     {u'ㅌ', 0, u'ㅌ'},     {u'ㅂ', 0, u'ㅂ'},
+        {u'ㅍ', 0, u'ㅍ'},     {u'ㅄ', u'ㅂ', u'ㅆ'}, {u'ㄼ', u'ㄹ', u'ㅂ'}, {u'ㄿ', u'ㄹ', u'ㅍ'},
+        {u'ㄴ', 0, u'ㄴ'},     {u'ㄵ', u'ㄴ', u'ㅈ'}, {u'ㄶ', 0, u'ㄴ'},     {u'ㅁ', 0, u'ㅁ'},
+        {u'ㄻ', u'ㄹ', u'ㅁ'}, {u'ㄹ', 0, u'ㄹ'},     {u'ㄽ', u'ㄹ', u'ㅅ'}, {u'ㄾ', u'ㄹ', u'ㅌ'},
+        {u'ㅀ', 0, u'ㄹ'},
+    };
+    // The past tense 었 / 았 before an ending: its ㅆ moves over.
+    static constexpr u16string_view kFixed[][2] = {
+        {u"있었", u"이썼"}, {u"없었", u"업섰"}, {u"았을", u"아쓸"},
+        {u"었을", u"어쓸"}, {u"였을", u"여쓸"},
+    };
+
+    RuleText t(cx, s);
+    t.padBack();
+    t.replace(S{kNoLiaison}, S{u' ', kNoLiaison});
+    for (const auto& f : kFixed)
+        t.replace(FuncNew(f[0]), FuncNew(f[1]));
+
+    for (const ListEntry& e : cx.lists.entries(ListId::JyosiGobi)) {
+        const u16string_view particle = field(e, 1);
+        if (particle.empty()) continue;
+        const u16string pattern = FuncNew(particle);
+        // The particle without the silent ㅇ of its first syllable.
+        u16string rest = FuncNew(particle.substr(0, 1));
+        std::erase(rest, L(u'ㅇ'));
+        rest += FuncNew(particle.substr(1));
+        for (const Liaison& l : kLiaison) {
+            S moved = l.stay ? S{T(l.stay), L(l.init)} : S{L(l.init)};
+            t.replace(T(l.fin) + pattern, moved + rest);
+        }
+    }
+
+    t.replace(S{u' ', kNoLiaison}, S{});
+    t.stripBack();
+    return t.finish(s, sx);
 }
 
-bool func_NouonRpRTGokan(const RuleContext&, std::u16string_view s, std::u16string& sx) {
-    sx = s;
-    return false;
+// Step 24: a final ㅎ aspirates a following ㄱ ㄷ ㅂ ㅈ (좋고 → 조코).
+bool func_GekionHPat(const RuleContext& cx, u16string_view s, u16string& sx) {
+    RuleText t(cx, s);
+    for (const Aspirate& a : kAspirates)
+        t.replace(S{T(u'ㅎ'), L(a.plain)}, S{L(a.aspirated)});
+    return t.finish(s, sx);
+}
+
+// Step 25: the ㅎ of ㄶ and ㅀ aspirates a following ㄱ ㄷ ㅂ ㅈ and the ㄴ or
+// ㄹ stays as the final (않고 → 안코, 싫다 → 실타).
+bool func_GekionHDoublePat(const RuleContext& cx, u16string_view s, u16string& sx) {
+    static constexpr struct { char16_t fin, stay; } kClusters[] = {{u'ㄶ', u'ㄴ'}, {u'ㅀ', u'ㄹ'}};
+    RuleText t(cx, s);
+    for (const auto& c : kClusters)
+        for (const Aspirate& a : kAspirates)
+            t.replace(S{T(c.fin), L(a.plain)}, S{T(c.stay), L(a.aspirated)});
+    return t.finish(s, sx);
+}
+
+// Step 26: after a listed verb stem ending in an [n] or [m] sound (신다 →
+// 신따, 감고 → 감꼬) a listed ending beginning with ㄱ ㄷ ㅅ ㅈ is tensed. The
+// word must consist of exactly the stem and the ending, optionally preceded
+// by 안 or 못, so nouns that merely contain the same letters stay untouched.
+bool func_NouonNMGokan(const RuleContext& cx, u16string_view s, u16string& sx) {
+    const std::vector<u16string> stems = jamoFields(cx, ListId::NouonNMGokan, 2);
+    const std::vector<u16string> endings = jamoFields(cx, ListId::KTSCGobi, 2);
+
+    RuleText t(cx, s);
+    t.padBoth();
+    for (const u16string& prefix : negationPrefixes()) {
+        for (const u16string& stem : stems) {
+            const u16string head = u' ' + prefix + stem;
+            for (const u16string& ending : endings) {
+                u16string tensed = ending;
+                if (!tenseFirst(tensed)) continue;
+                t.replace(head + ending + u' ', head + tensed + u' ');
+            }
+        }
+    }
+    t.stripFront();
+    t.stripBack();
+    return t.finish(s, sx);
+}
+
+// Step 27: stems in ㄼ and ㄾ are read with ㄹ alone, and the ending's first
+// consonant is tensed (넓고 → 널꼬, 핥다 → 할따); 밟 is read 밥 wherever it
+// stands. Endings in 기 / 겨 (the nominaliser and the passive) are not
+// tensed here. The stem must begin a word, what follows the ending is free.
+bool func_NouonRpRTGokan(const RuleContext& cx, u16string_view s, u16string& sx) {
+    const std::vector<u16string> stems = jamoFields(cx, ListId::NouonRpRTGokan, 2);
+    const std::vector<u16string> endings = jamoFields(cx, ListId::KTSCGobi, 2);
+
+    RuleText t(cx, s);
+    t.padBoth();
+    t.replace(S{L(u'ㅂ'), V(u'ㅏ'), T(u'ㄼ')}, S{L(u'ㅂ'), V(u'ㅏ'), T(u'ㅂ')});
+    for (const u16string& prefix : negationPrefixes()) {
+        for (const u16string& stem : stems) {
+            u16string reduced = stem;
+            if (reduced.back() == T(u'ㄼ') || reduced.back() == T(u'ㄾ')) reduced.back() = T(u'ㄹ');
+            const u16string head = u' ' + prefix;
+            for (const u16string& ending : endings) {
+                u16string tensed = ending;
+                if (!tenseFirst(tensed)) continue;
+                if (ending.size() >= 2 && ending[0] == L(u'ㄱ') &&
+                    (ending[1] == V(u'ㅣ') || ending[1] == V(u'ㅕ')))
+                    continue;
+                t.replace(head + stem + ending, head + reduced + tensed);
+            }
+        }
+    }
+    t.stripFront();
+    t.stripBack();
+    return t.finish(s, sx);
 }
 
 } // namespace kirogi

@@ -75,9 +75,10 @@ struct Tensing {
 
 } // namespace
 
-// Native numerals change their form before counters (네 → 너 in 너 시). An
-// entry "2" is also read before 시 (o'clock), and there the numeral and 시
-// are spoken as one word, so a space between them is dropped.
+// Native numerals may take another form before counters; the list gives each
+// numeral and its reading. An entry "2" is also read before 시 (o'clock), and
+// there the numeral and 시 are spoken as one word, so a space between them is
+// dropped.
 bool func_KoyuSusi(const RuleContext& cx, u16string_view s, u16string& sx) {
     const auto& list = cx.lists.entries(ListId::KoyuSusi);
     RuleText t(cx, s);
@@ -198,7 +199,8 @@ bool func_NouonRFuture(const RuleContext& cx, u16string_view s, u16string& sx) {
     t.toJamo();
     forEachFuturePrefix(cx, [&](const u16string& prefix) {
         const u16string before = FuncNew(prefix) + u' ';
-        for (const Tensing& k : kTensings) t.replace(before + L(k.plain), before + L(k.tense));
+        for (const Tensing& k : kTensings)
+            t.replace(before + L(k.plain), before + L(k.tense));
     });
     t.toSyllables();
     t.stripFront();
@@ -215,8 +217,7 @@ bool func_Wi3Var(const RuleContext& cx, u16string_view s, u16string& sx) {
     t.padBack();
     u16string w = t.str();
     for (std::size_t j = 2; j + 1 < w.size(); ++j)
-        if (w[j] == u'의' && w[j + 1] == u' ' && w[j - 1] != u' ' && w[j - 2] != u' ')
-            w[j] = u'에';
+        if (w[j] == u'의' && w[j + 1] == u' ' && w[j - 1] != u' ' && w[j - 2] != u' ') w[j] = u'에';
     t.assign(std::move(w));
     t.stripBack();
     t.replace(u"의 ", u"에 ");

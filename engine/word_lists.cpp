@@ -10,7 +10,9 @@ namespace kirogi {
 namespace {
 
 // Blanks separate unquoted fields and are skipped around commas.
-bool isBlank(char16_t c) { return c >= 0x0001 && c <= 0x0020; }
+bool isBlank(char16_t c) {
+    return c >= 0x0001 && c <= 0x0020;
+}
 
 std::u16string decodeUtf16(std::string_view bytes, bool bigEndian) {
     std::u16string out;
@@ -46,12 +48,12 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 
 std::string_view ListFileName(ListId id) {
     static constexpr std::array<std::string_view, kListCount> kNames{
-        "KRspecial.txt",      "TempProtect.txt",    "RieulGokan.txt",     "RemoveWakachi1.txt",
-        "KoyuSusi.txt",       "NInsert.txt",        "HFstNeed.txt",       "HFstNeedHada.txt",
-        "NotRyuonNN.txt",     "KoyuGosei.txt",      "NouonSetsubiji.txt", "NouonKanjigo.txt",
-        "NouonRFuture.txt",   "NouonRFrequent.txt", "WiToI.txt",          "InsideVowel.txt",
-        "JyosiGobi.txt",      "NouonNMGokan.txt",   "KTSCGobi.txt",       "NouonRpRTGokan.txt",
-        "RKGokan.txt",        "VowelWord.txt",
+        "KRspecial.txt",    "TempProtect.txt",    "RieulGokan.txt",     "RemoveWakachi1.txt",
+        "KoyuSusi.txt",     "NInsert.txt",        "HFstNeed.txt",       "HFstNeedHada.txt",
+        "NotRyuonNN.txt",   "KoyuGosei.txt",      "NouonSetsubiji.txt", "NouonKanjigo.txt",
+        "NouonRFuture.txt", "NouonRFrequent.txt", "WiToI.txt",          "InsideVowel.txt",
+        "JyosiGobi.txt",    "NouonNMGokan.txt",   "KTSCGobi.txt",       "NouonRpRTGokan.txt",
+        "RKGokan.txt",      "VowelWord.txt",
     };
     return kNames[static_cast<std::size_t>(id)];
 }
@@ -79,7 +81,8 @@ std::vector<std::u16string> SplitListLine(std::u16string_view line) {
     std::vector<std::u16string> fields;
     const std::size_t n = line.size();
     std::size_t i = 0;
-    while (i < n && isBlank(line[i])) ++i;
+    while (i < n && isBlank(line[i]))
+        ++i;
     while (i < n) {
         std::u16string field;
         if (line[i] == u'"') {
@@ -100,16 +103,19 @@ std::vector<std::u16string> SplitListLine(std::u16string_view line) {
             }
         } else {
             const std::size_t start = i;
-            while (i < n && line[i] != u',' && !isBlank(line[i])) ++i;
+            while (i < n && line[i] != u',' && !isBlank(line[i]))
+                ++i;
             field.assign(line.substr(start, i - start));
         }
         fields.push_back(std::move(field));
 
-        while (i < n && isBlank(line[i])) ++i;
+        while (i < n && isBlank(line[i]))
+            ++i;
         if (i < n && line[i] == u',') {
             if (i + 1 == n) fields.emplace_back();
             ++i;
-            while (i < n && isBlank(line[i])) ++i;
+            while (i < n && isBlank(line[i]))
+                ++i;
         }
     }
     return fields;
@@ -123,7 +129,8 @@ std::vector<ListEntry> ParseWordList(std::string_view bytes, ListId id) {
     std::size_t i = 0;
     while (i < n) {
         std::size_t end = i;
-        while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
+        while (end < n && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
         ListEntry fields = SplitListLine(std::u16string_view(text).substr(i, end - i));
         if (fields.size() >= minFields && switchedOn(id, fields[0]))
             entries.push_back(std::move(fields));

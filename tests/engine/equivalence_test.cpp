@@ -1,6 +1,7 @@
 // The fast path (cached lists, skipped passes) must give exactly what plain
 // sequential replacement with freshly read lists gives, on generated texts
 // full of list patterns and on real sentences.
+#include "engine/hangul.h"
 #include "engine/pronun.h"
 #include "engine/text_codec.h"
 

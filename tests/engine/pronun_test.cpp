@@ -64,8 +64,8 @@ TEST(Pipeline, KeepsQuotesAndBracketsAndEdgeSpaces) {
 }
 
 TEST(Pipeline, TraceOfLateStepsIsInSyllables) {
-    const PronunResult r = convert(u"한국어");
-    for (int i = 15; i <= 40; ++i) EXPECT_EQ(U8(r.trace.StepStr[i]), "한국어") << i;
+    const PronunResult r = convert(u"한글");
+    for (int i = 15; i <= 40; ++i) EXPECT_EQ(U8(r.trace.StepStr[i]), "한글") << i;
 }
 
 TEST(Pipeline, GenBunFlagChoosesTheTextOfStepFour) {

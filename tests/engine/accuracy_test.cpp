@@ -1,0 +1,45 @@
+// The engine with the shipped word lists on the development set: no category
+// may fall below the accuracy it has reached (tests/data/pron_dev_floor.tsv).
+// Raise a floor when a change improves its category; never lower one to let a
+// change through.
+#include "engine/pronun.h"
+#include "tools/devset.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace kirogi {
+namespace {
+
+std::map<std::string, double> floors() {
+    std::map<std::string, double> m;
+    std::ifstream in(std::string(KIROGI_TEST_DATA_DIR) + "/pron_dev_floor.tsv");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto tab = line.find('\t');
+        if (tab != std::string::npos) m[line.substr(0, tab)] = std::stod(line.substr(tab + 1));
+    }
+    return m;
+}
+
+TEST(Accuracy, ShippedListsKeepTheirAccuracyPerCategory) {
+    const DevSet set = LoadDevSet(std::string(KIROGI_TEST_DATA_DIR) + "/pron_dev.tsv");
+    ASSERT_TRUE(set.errors.empty()) << set.errors.front();
+    ASSERT_FALSE(set.items.empty());
+    Engine engine(std::filesystem::path(KIROGI_SOURCE_DATA_DIR) / "Tbl");
+    const DevScore score = ScoreDevSet(engine, set);
+    const auto minimum = floors();
+    ASSERT_FALSE(minimum.empty());
+    for (const auto& [cat, floor] : minimum) {
+        const auto it = score.perCategory.find(cat);
+        const double got = it == score.perCategory.end() ? 0.0 : it->second.percent();
+        EXPECT_GE(got + 1e-9, floor) << cat << "\n" << FormatDevScore(score);
+    }
+}
+
+} // namespace
+} // namespace kirogi
