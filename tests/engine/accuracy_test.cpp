@@ -36,7 +36,9 @@ TEST(Accuracy, ShippedListsKeepTheirAccuracyPerCategory) {
     ASSERT_FALSE(minimum.empty());
     for (const auto& [cat, floor] : minimum) {
         const auto it = score.perCategory.find(cat);
-        const double got = it == score.perCategory.end() ? 0.0 : it->second.percent();
+        const double got = cat == "overall"                  ? score.overall.percent()
+                           : it == score.perCategory.end() ? 0.0
+                                                           : it->second.percent();
         EXPECT_GE(got + 1e-9, floor) << cat << "\n" << FormatDevScore(score);
     }
 }
