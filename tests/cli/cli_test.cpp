@@ -70,6 +70,25 @@ TEST_F(CliTest, ConvertsArgumentsAndSelectsOneColumn) {
     EXPECT_EQ(run("--kana 치").out, "チʰ\n");
 }
 
+// With no word lists at all only the fixed sound rules act.
+TEST_F(CliTest, FixedRulesAloneGiveTheCommonSoundChanges) {
+    struct Case {
+        const char *text, *line;
+    } cases[] = {
+        {"학교", "학꾜\tハㇰキョ\thaᵏˀkjo"},        {"신라", "실라\tシㇽラ\tʃilla"},
+        {"국물", "궁물\tクンムㇽ\tkuŋmul"},         {"굳이", "구지\tクジ\tkuʤi"},
+        {"않고", "안코\tアンコʰ\tankʰo"},           {"축하", "추카\tチʰュカʰ\tʧʰukʰa"},
+        {"부엌", "부억\tプオㇰ\tpuɔᵏ"},             {"계속", "게속\tケソㇰ\tkesoᵏ"},
+        {"값", "갑\tカプ\tkaᵖ"},                    {"있었다", "이썯따\tイッソッタ\tiˀsɔᵗˀta"},
+    };
+    std::string args, want;
+    for (const auto& c : cases) {
+        args += std::string(" ") + c.text;
+        want += std::string(c.line) + "\n";
+    }
+    EXPECT_EQ(run(args).out, want);
+}
+
 TEST_F(CliTest, ReadsStandardInputLineByLine) {
     const Result r = run("--kana", "\xEF\xBB\xBF다리\r\n\n한구거\n");
     EXPECT_EQ(r.status, 0);

@@ -76,6 +76,21 @@ TEST(Pipeline, GenBunFlagChoosesTheTextOfStepFour) {
     EXPECT_EQ(U8(off.yomih), "(가)");
 }
 
+// Arbitrary text never breaks the pipeline: controls, the engine's own marker
+// characters, stray conjoining jamo, unpaired surrogates and a long text.
+TEST(Pipeline, SurvivesArbitraryText) {
+    std::u16string odd = u"\u0001\t|$Φμ^ZQ#XJW\u1100\u1161\u11A8\u11A8\u1175 가\uFFFF";
+    odd += char16_t(0xD800);
+    odd += u"나";
+    odd += char16_t(0xDC00);
+    EXPECT_NO_FATAL_FAILURE(convert(odd));
+    std::u16string big;
+    for (int i = 0; big.size() < 100000; ++i) big += (i % 9 == 0) ? u"의 " : u"값없이 닭을 읽고 ";
+    const PronunResult r = convert(big);
+    EXPECT_GT(r.yomih.size(), 90000u);
+    EXPECT_EQ(r.usei.size(), r.yomih.size());
+}
+
 TEST(Pipeline, TraceClearEmptiesEverything) {
     PronunResult r = convert(u"가");
     r.trace.clear();

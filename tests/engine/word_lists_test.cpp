@@ -168,6 +168,27 @@ TEST(WordListParse, DecodesWithoutLosingCodeUnits) {
 // Hangul over-represented) survive encoding as UTF-16 LE and decoding; every
 // other byte string is read without a fault, and whatever it yields obeys the
 // acceptance rule. The test also runs under AddressSanitizer.
+TEST(WordListParse, SurvivesHugeLines) {
+    auto utf16 = [](const std::u16string& s) {
+        std::string b("\xFF\xFE", 2);
+        for (char16_t c : s) b += static_cast<char>(c & 0xFF), b += static_cast<char>(c >> 8);
+        return b;
+    };
+    std::u16string longLine = u"1,가," + std::u16string(5'000'000, u'나') + u"\r\n1,다,라\r\n";
+    const auto a = ParseWordList(utf16(longLine), ListId::NInsert);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0][2].size(), 5'000'000u);
+    EXPECT_EQ(a[1][1], u"다");
+
+    std::u16string manyFields = u"1";
+    for (int i = 0; i < 100'000; ++i) manyFields += u",x";
+    manyFields += u"\n0,y,z\n1,p,q";
+    const auto b = ParseWordList(utf16(manyFields), ListId::NInsert);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].size(), 100'001u);
+    EXPECT_EQ(b[1][2], u"q");
+}
+
 TEST(WordListParse, SurvivesRandomAndMutatedInput) {
     std::mt19937 rng(20240611);
     const char16_t interesting[] = {u'"',   u',',   u' ',   u'\t', u'\r',   u'\n',
