@@ -76,6 +76,22 @@ void appendKumiHan(u16string& out, char16_t c) {
     if (t != 0) out += static_cast<char16_t>(kFinalFirst - 1 + t);
 }
 
+// Appends the syllable of one jamo group (initial + vowel, or initial + vowel
+// + final). Conjoining jamo typed directly can form groups that are no
+// syllable: those are kept as they are rather than turned into a wrong code
+// point.
+void appendGroup(u16string& out, u16string_view g) {
+    const bool head = g.size() >= 2 && isInitialJamo(g[0]) && isVowelJamo(g[1]);
+    const int base =
+        head ? kSyllableFirst + (g[0] - kInitialFirst) * 588 + (g[1] - kVowelFirst) * 28 : 0;
+    if (head && g.size() == 2)
+        out += static_cast<char16_t>(base);
+    else if (head && g.size() == 3 && isFinalJamo(g[2]))
+        out += static_cast<char16_t>(base + g[2] - (kFinalFirst - 1));
+    else
+        out += g;
+}
+
 } // namespace
 
 u16string GetHangul(int a, int b, int c) {
@@ -83,13 +99,9 @@ u16string GetHangul(int a, int b, int c) {
 }
 
 u16string DecHangul(u16string_view s) {
-    const bool head = s.size() >= 2 && isInitialJamo(s[0]) && isVowelJamo(s[1]);
-    if (head && s.size() == 2) return GetHangul(s[0] - kInitialFirst, s[1] - kVowelFirst, 0);
-    if (head && s.size() == 3 && isFinalJamo(s[2]))
-        return GetHangul(s[0] - kInitialFirst, s[1] - kVowelFirst, s[2] - (kFinalFirst - 1));
-    // Conjoining jamo typed directly can form groups that are no syllable:
-    // keep them as they are rather than computing a wrong code point.
-    return u16string(s);
+    u16string out;
+    appendGroup(out, s);
+    return out;
 }
 
 u16string GetKumiHan(char16_t c) {
@@ -125,29 +137,27 @@ u16string FuncNewPat(u16string_view s) {
 }
 
 u16string FuncOne(u16string_view s) {
+    // Each initial jamo opens a group that takes the vowel and final jamo
+    // after it (a vowel or final with no initial before it does the same);
+    // any other character closes the group.
     u16string out;
     out.reserve(s.size());
-    u16string group;
-    auto flush = [&] {
-        if (!group.empty()) out += DecHangul(group);
-        group.clear();
-    };
-    auto step = [&](char16_t x) {
-        if (isInitialJamo(x)) {
-            flush();
-            group = x;
-        } else if (isVowelJamo(x) || isFinalJamo(x)) {
-            group += x;
-        } else {
-            flush();
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    while (i < n) {
+        const char16_t x = s[i];
+        if (!isJamo(x)) {
             out += x;
+            ++i;
+            continue;
         }
-    };
-    for (char16_t x : s) step(x);
-    // The closing space flushes the last group and is then taken off again,
-    // so a trailing space of the input survives.
-    step(u' ');
-    out.pop_back();
+        // The group runs up to the next initial or non-jamo character.
+        std::size_t end = i + 1;
+        while (end < n && (isVowelJamo(s[end]) || isFinalJamo(s[end])))
+            ++end;
+        appendGroup(out, s.substr(i, end - i));
+        i = end;
+    }
     return out;
 }
 
@@ -201,13 +211,19 @@ u16string getPatFromIndex(int n) {
 
 u16string VsFilter(u16string_view s) {
     u16string out(s);
-    for (const auto& p : kVsPairs) ReplaceStr(out, p.from, p.to);
+    for (const auto& p : kVsPairs)
+        ReplaceStr(out, p.from, p.to);
     return out;
 }
 
 u16string VsRestore(u16string_view s) {
+    // Every look-alike holds one of these symbols; most texts hold none.
+    if (s.find_first_of(u"\u01C1\u01C0\u2036\u2033\u2035\u2032\u02C8\u02CC\u2045\u2046") ==
+        u16string_view::npos)
+        return u16string(s);
     u16string out(s);
-    for (const auto& p : kVsPairs) ReplaceStr(out, p.to, p.from);
+    for (const auto& p : kVsPairs)
+        ReplaceStr(out, p.to, p.from);
     return out;
 }
 

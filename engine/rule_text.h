@@ -12,9 +12,15 @@ namespace kirogi {
 
 // Jamo of the working notation by compatibility letter: L(u'ㄱ') is the
 // initial ㄱ, V(u'ㅏ') the vowel ㅏ, T(u'ㄱ') the final ㄱ.
-inline char16_t L(char16_t letter) { return fstOf(letter); }
-inline char16_t V(char16_t letter) { return sndOf(letter); }
-inline char16_t T(char16_t letter) { return patOf(letter); }
+inline char16_t L(char16_t letter) {
+    return fstOf(letter);
+}
+inline char16_t V(char16_t letter) {
+    return sndOf(letter);
+}
+inline char16_t T(char16_t letter) {
+    return patOf(letter);
+}
 
 // A rule's working copy of its text. replace() has exactly the effect of
 // ReplaceStr, but first asks a record of the characters the text may hold:
@@ -48,10 +54,13 @@ public:
     bool finish(std::u16string_view in, std::u16string& sx);
 
 private:
-    static constexpr std::size_t kBits = 1u << 14;
-    static std::size_t slot(char16_t c) { return c & (kBits - 1); }
+    // A 1024-bit summary of the characters present: small enough to clear for
+    // every rule, and jamo, syllables and ASCII spread well over it.
+    static constexpr std::size_t kBits = 1024;
+    static std::size_t slot(char16_t c) { return (c ^ (c >> 10)) & (kBits - 1); }
     void note(std::u16string_view s) {
-        for (char16_t c : s) present_.set(slot(c));
+        for (char16_t c : s)
+            present_.set(slot(c));
     }
     bool mayContain(std::u16string_view s) const {
         for (char16_t c : s)

@@ -1,5 +1,10 @@
 #include "engine/word_lists.h"
 
+#include <chrono>
+#if defined(__unix__)
+#include <sys/stat.h>
+#endif
+
 #include "engine/text_codec.h"
 
 #include <fstream>
@@ -142,25 +147,43 @@ std::vector<ListEntry> ParseWordList(std::string_view bytes, ListId id) {
     return entries;
 }
 
+// One stat() per file: this runs before every conversion.
+WordLists::Stamp WordLists::stampOf(const std::filesystem::path& p, bool& regular) {
+    Stamp stamp;
+    regular = false;
+#if defined(__unix__)
+    struct stat st;
+    if (::stat(p.c_str(), &st) != 0) return stamp;
+    stamp.exists = true;
+    regular = S_ISREG(st.st_mode);
+    stamp.size = static_cast<std::uintmax_t>(st.st_size);
+    stamp.mtime = std::filesystem::file_time_type(std::chrono::seconds(st.st_mtim.tv_sec) +
+                                                  std::chrono::nanoseconds(st.st_mtim.tv_nsec));
+#else
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(p, ec);
+    if (ec || !fs::exists(st)) return stamp;
+    stamp.exists = true;
+    regular = fs::is_regular_file(st);
+    stamp.size = fs::file_size(p, ec);
+    if (ec) stamp.size = 0;
+    stamp.mtime = fs::last_write_time(p, ec);
+    if (ec) stamp.mtime = {};
+#endif
+    return stamp;
+}
+
 void WordLists::refresh(bool force) {
     if (folder_.empty()) return;
-    namespace fs = std::filesystem;
+    if (paths_.empty())
+        for (std::size_t k = 0; k < kListCount; ++k) paths_.push_back(path(static_cast<ListId>(k)));
     for (std::size_t k = 0; k < kListCount; ++k) {
-        const fs::path p = path(static_cast<ListId>(k));
+        const std::filesystem::path& p = paths_[k];
         // The stamp is taken before the file is read: an edit made while it
         // is read gives a newer stamp and the file is read again next time.
-        std::error_code ec;
-        const fs::file_status st = fs::status(p, ec);
-        Stamp stamp;
         bool regular = false;
-        if (!ec && fs::exists(st)) {
-            stamp.exists = true;
-            regular = fs::is_regular_file(st);
-            stamp.size = fs::file_size(p, ec);
-            if (ec) stamp.size = 0;
-            stamp.mtime = fs::last_write_time(p, ec);
-            if (ec) stamp.mtime = {};
-        }
+        const Stamp stamp = stampOf(p, regular);
         if (!force && read_[k] && stamps_[k] == stamp) continue;
 
         lists_[k].clear();

@@ -101,7 +101,10 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
+    static Stamp stampOf(const std::filesystem::path& p, bool& regular);
+
     std::filesystem::path folder_;
+    std::vector<std::filesystem::path> paths_; // the 22 files, once the folder is known
     std::array<std::vector<ListEntry>, kListCount> lists_;
     // The stamp of each file as it was when its entries were read, valid
     // where read_ is set.
