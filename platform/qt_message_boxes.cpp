@@ -11,10 +11,14 @@ QString toQ(std::u16string_view s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QWidget* ownerOf(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
+QWidget* ownerOf(QWidget* parent) {
+    return parent ? parent : QApplication::activeWindow();
+}
 
 // The title every box of the program carries.
-QString title() { return QStringLiteral("Kirogi"); }
+QString title() {
+    return QStringLiteral("Kirogi");
+}
 
 } // namespace
 

@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 namespace kirogi {
 namespace {
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
 
 // Retries a write until every byte is out or it fails.
 std::error_code writeAll(int fd, std::string_view bytes) {
@@ -34,14 +36,15 @@ std::error_code writeAll(int fd, std::string_view bytes) {
 fs::path temporaryName(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     thread_local std::minstd_rand random(std::random_device{}());
-    return target.parent_path() / ("." + target.filename().string() + ".tmp" +
-                                   std::to_string(::getpid()) + "-" +
-                                   std::to_string(counter++) + "-" + std::to_string(random()));
+    return target.parent_path() /
+           ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+            std::to_string(counter++) + "-" + std::to_string(random()));
 }
 
 // Flushes the folder entry of a rename; failure is not an error of the write.
 void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -70,7 +73,8 @@ std::error_code WriteFileAtomic(const fs::path& requested, std::string_view byte
 
     std::error_code ec;
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd, old.st_mode & 07777);
     ec = writeAll(fd, bytes);
     if (!ec && ::fsync(fd) != 0) ec = lastError();
     if (::close(fd) != 0 && !ec) ec = lastError();
@@ -95,7 +99,7 @@ std::error_code ReadFileBytes(const fs::path& file, std::string& bytes, std::siz
         ec = lastError();
     } else if (!S_ISREG(st.st_mode)) {
         ec = std::make_error_code(S_ISDIR(st.st_mode) ? std::errc::is_a_directory
-                                                       : std::errc::invalid_argument);
+                                                      : std::errc::invalid_argument);
     } else {
         char buffer[65536];
         while (bytes.size() < maxBytes) {
@@ -146,7 +150,8 @@ std::u16string DescribeFileError(std::error_code ec) {
         }
     }
     std::u16string text = u"エラー番号 ";
-    for (char c : std::to_string(ec.value())) text += static_cast<char16_t>(c);
+    for (char c : std::to_string(ec.value()))
+        text += static_cast<char16_t>(c);
     text += u"。";
     return text;
 }

@@ -36,7 +36,8 @@ void DeleteOldLeafFiles(const fs::path& folder, std::string_view keep) {
             name != keep && !it->is_directory(ec))
             old.push_back(it->path());
     }
-    for (const fs::path& p : old) fs::remove(p, ec);
+    for (const fs::path& p : old)
+        fs::remove(p, ec);
 }
 
 void DeleteOldFiles(const Folders& folders) {

@@ -38,7 +38,9 @@ bool makeFolder(const fs::path& p) {
     return isDir(p);
 }
 
-std::u16string pathText(const fs::path& p) { return U16(p.string()); }
+std::u16string pathText(const fs::path& p) {
+    return U16(p.string());
+}
 
 fs::path configHome() {
     if (fs::path p = xdgPath("XDG_CONFIG_HOME"); !p.empty()) return p;
@@ -49,7 +51,8 @@ fs::path configHome() {
 
 fs::path HomeFolder() {
     if (fs::path home = envPath("HOME"); !home.empty()) return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir)
+        return pw->pw_dir;
     return "/";
 }
 
@@ -70,7 +73,8 @@ fs::path DocumentsFolder() {
         if (value.size() > 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
         if (value.compare(0, 5, "$HOME") == 0) value = HomeFolder().string() + value.substr(5);
-        while (value.size() > 1 && value.back() == '/') value.pop_back();
+        while (value.size() > 1 && value.back() == '/')
+            value.pop_back();
         result = value;
     }
     if (result.is_absolute()) return result;
@@ -124,17 +128,22 @@ Folders SetFolderVars(const BaseFolders& base, MessageBoxes& boxes) {
     }
     if (!makeFolder(f.SysFolder)) boxes.Warning(u"システムフォルダが作れませんでした。");
     if (!makeFolder(f.UsrTblFolder)) boxes.Warning(u"テーブルフォルダが作れませんでした。");
-    if (!makeFolder(f.UsrTextFolder)) boxes.Warning(u"ユーザーテキストフォルダが作れませんでした。");
+    if (!makeFolder(f.UsrTextFolder))
+        boxes.Warning(u"ユーザーテキストフォルダが作れませんでした。");
     return f;
 }
 
-fs::path UserTableFolder() { return Folders::Compute(BaseFoldersFromEnvironment()).UsrTblFolder; }
+fs::path UserTableFolder() {
+    return Folders::Compute(BaseFoldersFromEnvironment()).UsrTblFolder;
+}
 
 fs::path RuleListFolder(const Folders& folders) {
     if (isDir(folders.UsrTblFolder)) return folders.UsrTblFolder;
     return folders.ProgFolder / "Tbl";
 }
 
-fs::path DefaultTableFolder() { return RuleListFolder(Folders::Compute(BaseFoldersFromEnvironment())); }
+fs::path DefaultTableFolder() {
+    return RuleListFolder(Folders::Compute(BaseFoldersFromEnvironment()));
+}
 
 } // namespace kirogi

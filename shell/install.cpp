@@ -52,6 +52,8 @@ CopyReport InstallProc(const Folders& folders) {
     return report;
 }
 
-CopyReport InstallSample(const Folders& folders) { return copySamples(folders, true); }
+CopyReport InstallSample(const Folders& folders) {
+    return copySamples(folders, true);
+}
 
 } // namespace kirogi

@@ -32,7 +32,9 @@ public:
     std::vector<Shown> shown;
     std::deque<bool> answers;
 
-    void Warning(std::u16string_view text) override { shown.push_back({Kind::Warning, {text.begin(), text.end()}}); }
+    void Warning(std::u16string_view text) override {
+        shown.push_back({Kind::Warning, {text.begin(), text.end()}});
+    }
     bool Confirm(std::u16string_view text) override {
         shown.push_back({Kind::Confirm, {text.begin(), text.end()}});
         if (answers.empty()) return false;

@@ -16,16 +16,17 @@ namespace {
 // A settings file is a few kilobytes; anything past this is not read.
 constexpr std::size_t kMaxRngBytes = 16u << 20;
 
-RngKey text(std::string_view key, std::u16string Settings::*member, std::u16string_view initial) {
+constexpr RngKey text(std::string_view key, std::u16string Settings::*member,
+                      std::u16string_view initial) {
     return {key, RngRule::Text, member, initial};
 }
-RngKey number(std::string_view key, RngRule rule, int Settings::*member, int initial) {
+constexpr RngKey number(std::string_view key, RngRule rule, int Settings::*member, int initial) {
     return {key, rule, member, initial};
 }
-RngKey flag(std::string_view key, bool Settings::*member, bool initial) {
+constexpr RngKey flag(std::string_view key, bool Settings::*member, bool initial) {
     return {key, RngRule::Flag, member, initial};
 }
-RngKey engineFlag(std::string_view key, bool EngineOptions::*member, bool initial) {
+constexpr RngKey engineFlag(std::string_view key, bool EngineOptions::*member, bool initial) {
     return {key, RngRule::Flag, member, initial};
 }
 
@@ -36,7 +37,7 @@ constexpr RngRule kNum = RngRule::Number;
 constexpr RngRule kFolder = RngRule::FolderIndex;
 constexpr RngRule kWriteOnly = RngRule::WriteOnly;
 
-const std::array<RngKey, kRngKeyCount> kKeys = {
+constexpr std::array<RngKey, kRngKeyCount> kKeys = {
     text("UsrMainFont", &S::UsrMainFont, u"Malgun Gothic"),
     text("UsrIPAFont", &S::UsrIPAFont, u"Segoe UI"),
     number("MainFrmLeft", kGeo, &S::MainFrmLeft, -1),
@@ -81,14 +82,17 @@ const std::array<RngKey, kRngKeyCount> kKeys = {
     engineFlag("RMHTsuFlg", &E::RMHTsuFlg, true),
 };
 
-bool isBlank(char16_t c) { return c >= 1 && c <= 32; }
+bool isBlank(char16_t c) {
+    return c >= 1 && c <= 32;
+}
 
 // Calls f for every line of text; lines end at CR LF, CR or LF.
 template <class F> void forEachLine(std::u16string_view text, F f) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
         f(text.substr(start, end - start));
         if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() &&
             text[end + 1] == u'\n')
@@ -127,8 +131,7 @@ std::optional<int> parseInt(std::u16string_view s) {
     int value = 0;
     const char* end = ascii.data() + ascii.size();
     const auto [p, ec] = std::from_chars(ascii.data() + first, end, value);
-    if (ec != std::errc() || p != end || first == ascii.size() ||
-        (first == 1 && ascii[1] == '-'))
+    if (ec != std::errc() || p != end || first == ascii.size() || (first == 1 && ascii[1] == '-'))
         return std::nullopt;
     return value;
 }
@@ -151,7 +154,7 @@ void apply(Settings& s, const RngKey& k, std::u16string_view value) {
         break;
     case RngRule::Flag:
         if (auto* m = std::get_if<bool Settings::*>(&k.member))
-            s.**m = SetBoolValue(value);
+            s.** m = SetBoolValue(value);
         else
             s.engine.*std::get<bool EngineOptions::*>(k.member) = SetBoolValue(value);
         break;
@@ -166,9 +169,12 @@ void apply(Settings& s, const RngKey& k, std::u16string_view value) {
 std::string quotedValue(std::u16string_view value) {
     std::u16string out = u"\"";
     for (char16_t c : value) {
-        if (c == u'"') out += u"\"\"";
-        else if (c == 0 || c == u'\r' || c == u'\n') out += u' ';
-        else out += c;
+        if (c == u'"')
+            out += u"\"\"";
+        else if (c == 0 || c == u'\r' || c == u'\n')
+            out += u' ';
+        else
+            out += c;
     }
     out += u'"';
     return U8(out);
@@ -176,16 +182,18 @@ std::string quotedValue(std::u16string_view value) {
 
 } // namespace
 
-const std::array<RngKey, kRngKeyCount>& RngKeys() { return kKeys; }
+const std::array<RngKey, kRngKeyCount>& RngKeys() {
+    return kKeys;
+}
 
 void Settings::InitVars() {
     for (const RngKey& k : kKeys) {
         if (auto* m = std::get_if<std::u16string Settings::*>(&k.member))
-            this->**m = std::get<std::u16string_view>(k.initial);
+            this->** m = std::get<std::u16string_view>(k.initial);
         else if (auto* m = std::get_if<int Settings::*>(&k.member))
-            this->**m = std::get<int>(k.initial);
+            this->** m = std::get<int>(k.initial);
         else if (auto* m = std::get_if<bool Settings::*>(&k.member))
-            this->**m = std::get<bool>(k.initial);
+            this->** m = std::get<bool>(k.initial);
         else
             engine.*std::get<bool EngineOptions::*>(k.member) = std::get<bool>(k.initial);
     }
@@ -203,7 +211,8 @@ std::vector<std::u16string> SplitCommaText(std::u16string_view line, std::size_t
     std::vector<std::u16string> fields;
     std::size_t i = 0;
     const std::size_t n = line.size();
-    while (i < n && isBlank(line[i])) ++i;
+    while (i < n && isBlank(line[i]))
+        ++i;
     while (i < n && fields.size() <= maxFields) {
         std::u16string field;
         if (line[i] == u'"') {
@@ -222,15 +231,18 @@ std::vector<std::u16string> SplitCommaText(std::u16string_view line, std::size_t
             }
         } else {
             const std::size_t start = i;
-            while (i < n && !isBlank(line[i]) && line[i] != u',') ++i;
+            while (i < n && !isBlank(line[i]) && line[i] != u',')
+                ++i;
             field.assign(line.substr(start, i - start));
         }
         fields.push_back(std::move(field));
-        while (i < n && isBlank(line[i])) ++i;
+        while (i < n && isBlank(line[i]))
+            ++i;
         if (i < n && line[i] == u',') {
             if (i + 1 == n && fields.size() <= maxFields) fields.emplace_back();
             ++i;
-            while (i < n && isBlank(line[i])) ++i;
+            while (i < n && isBlank(line[i]))
+                ++i;
         }
     }
     return fields;
@@ -249,7 +261,8 @@ void Settings::ReadRngText(std::string_view bytes) {
     // value, as GetRngInfo would find it, in time linear in the file.
     static const std::unordered_map<std::u16string, std::size_t> index = [] {
         std::unordered_map<std::u16string, std::size_t> m;
-        for (std::size_t i = 0; i < kKeys.size(); ++i) m.emplace(U16(kKeys[i].key), i);
+        for (std::size_t i = 0; i < kKeys.size(); ++i)
+            m.emplace(U16(kKeys[i].key), i);
         return m;
     }();
     std::array<std::optional<std::u16string>, kRngKeyCount> values;
@@ -259,7 +272,8 @@ void Settings::ReadRngText(std::string_view bytes) {
         const auto it = index.find(f[0]);
         if (it != index.end() && !values[it->second]) values[it->second] = std::move(f[1]);
     });
-    for (std::size_t i = 0; i < kKeys.size(); ++i) apply(*this, kKeys[i], values[i].value_or(u""));
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        apply(*this, kKeys[i], values[i].value_or(u""));
 }
 
 bool Settings::ReadRngFile(const fs::path& sysFolder) {

@@ -117,8 +117,12 @@ std::vector<std::u16string> SplitCommaText(std::u16string_view line, std::size_t
 // exactly two fields, the first being key (case-sensitive); else empty.
 std::u16string GetRngInfo(const std::vector<std::u16string>& lines, std::u16string_view key);
 
-inline int GetBoolValue(bool flag) { return flag ? 1 : 0; }
-inline bool SetBoolValue(std::u16string_view text) { return text == u"1"; }
+inline int GetBoolValue(bool flag) {
+    return flag ? 1 : 0;
+}
+inline bool SetBoolValue(std::u16string_view text) {
+    return text == u"1";
+}
 
 // Whether the stored main window geometry goes on a screen of this size: all
 // four values positive, the window ending inside the screen, and restoring

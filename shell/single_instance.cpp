@@ -28,7 +28,8 @@ std::uint64_t fnv1a(std::string_view bytes) {
 std::string hex(std::uint64_t v) {
     static constexpr char digits[] = "0123456789abcdef";
     std::string s(16, '0');
-    for (int i = 15; i >= 0; --i, v >>= 4) s[static_cast<std::size_t>(i)] = digits[v & 15];
+    for (int i = 15; i >= 0; --i, v >>= 4)
+        s[static_cast<std::size_t>(i)] = digits[v & 15];
     return s;
 }
 
@@ -46,8 +47,8 @@ fs::path lockFolder() {
 } // namespace
 
 fs::path SingleInstance::LockFilePath(std::u16string_view name) {
-    return lockFolder() / ("kirogi-" + hex(fnv1a(U8(name))) + "-" + std::to_string(::getuid()) +
-                           ".lock");
+    return lockFolder() /
+           ("kirogi-" + hex(fnv1a(U8(name))) + "-" + std::to_string(::getuid()) + ".lock");
 }
 
 SingleInstance SingleInstance::Acquire(std::u16string_view name) {
@@ -83,7 +84,9 @@ SingleInstance& SingleInstance::operator=(SingleInstance&& other) noexcept {
     return *this;
 }
 
-SingleInstance::~SingleInstance() { Release(); }
+SingleInstance::~SingleInstance() {
+    Release();
+}
 
 void SingleInstance::Release() {
     if (fd_ >= 0) ::close(fd_); // closing the only descriptor drops the lock

@@ -22,7 +22,9 @@ QString toQ(std::u16string_view s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-std::u16string fromQ(const QString& s) { return s.toStdU16String(); }
+std::u16string fromQ(const QString& s) {
+    return s.toStdU16String();
+}
 
 QLineEdit* resultField(const QString& family) {
     auto* e = new QLineEdit;

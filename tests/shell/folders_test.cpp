@@ -12,7 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Folders, FollowXdgDataHomeAndFallBackToShippedTables) {
-    const fs::path tmp = fs::temp_directory_path() / ("kirogi-folders-" + std::to_string(::getpid()));
+    const fs::path tmp =
+        fs::temp_directory_path() / ("kirogi-folders-" + std::to_string(::getpid()));
     fs::remove_all(tmp);
     ::setenv("XDG_DATA_HOME", tmp.c_str(), 1);
     EXPECT_EQ(UserTableFolder(), tmp / "Norvale" / "Kirogi" / "Tbl");
