@@ -1,5 +1,7 @@
 #include "engine/word_lists.h"
 
+#include "engine/comma_text.h"
+
 #include <chrono>
 #if defined(__unix__)
 #include <sys/stat.h>
@@ -13,11 +15,6 @@
 
 namespace kirogi {
 namespace {
-
-// Blanks separate unquoted fields and are skipped around commas.
-bool isBlank(char16_t c) {
-    return c >= 0x0001 && c <= 0x0020;
-}
 
 std::u16string decodeUtf16(std::string_view bytes, bool bigEndian) {
     std::u16string out;
@@ -82,50 +79,6 @@ std::u16string DecodeListText(std::string_view bytes) {
     return decodeUtf16(bytes, false);
 }
 
-std::vector<std::u16string> SplitListLine(std::u16string_view line) {
-    std::vector<std::u16string> fields;
-    const std::size_t n = line.size();
-    std::size_t i = 0;
-    while (i < n && isBlank(line[i]))
-        ++i;
-    while (i < n) {
-        std::u16string field;
-        if (line[i] == u'"') {
-            // Up to the closing quote, "" standing for one quote; without a
-            // closing quote the field takes the rest of the line.
-            ++i;
-            while (i < n) {
-                if (line[i] == u'"') {
-                    if (i + 1 < n && line[i + 1] == u'"') {
-                        field += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                field += line[i++];
-            }
-        } else {
-            const std::size_t start = i;
-            while (i < n && line[i] != u',' && !isBlank(line[i]))
-                ++i;
-            field.assign(line.substr(start, i - start));
-        }
-        fields.push_back(std::move(field));
-
-        while (i < n && isBlank(line[i]))
-            ++i;
-        if (i < n && line[i] == u',') {
-            if (i + 1 == n) fields.emplace_back();
-            ++i;
-            while (i < n && isBlank(line[i]))
-                ++i;
-        }
-    }
-    return fields;
-}
-
 std::vector<ListEntry> ParseWordList(std::string_view bytes, ListId id) {
     const std::u16string text = DecodeListText(bytes);
     const std::size_t minFields = ListMinFields(id);
@@ -136,7 +89,7 @@ std::vector<ListEntry> ParseWordList(std::string_view bytes, ListId id) {
         std::size_t end = i;
         while (end < n && text[end] != u'\r' && text[end] != u'\n')
             ++end;
-        ListEntry fields = SplitListLine(std::u16string_view(text).substr(i, end - i));
+        ListEntry fields = SplitCommaText(std::u16string_view(text).substr(i, end - i));
         if (fields.size() >= minFields && switchedOn(id, fields[0]))
             entries.push_back(std::move(fields));
         // CR LF, LF and CR each end one line.

@@ -53,11 +53,6 @@ using ListEntry = std::vector<std::u16string>;
 // dropped; unpaired surrogates are kept as they are.
 std::u16string DecodeListText(std::string_view bytes);
 
-// Splits one line into fields. Blanks (U+0001..U+0020) and commas separate
-// fields; a field in double quotes may hold both, with "" for one quote, and
-// runs to the end of the line when its closing quote is missing. A comma as
-// the very last character adds one empty field. A blank line has no fields.
-std::vector<std::u16string> SplitListLine(std::u16string_view line);
 
 // The entries of a list file's bytes, in file order: every line that has at
 // least ListMinFields(id) fields and whose F0 switches it on. Never fails;

@@ -82,10 +82,6 @@ constexpr std::array<RngKey, kRngKeyCount> kKeys = {
     engineFlag("RMHTsuFlg", &E::RMHTsuFlg, true),
 };
 
-bool isBlank(char16_t c) {
-    return c >= 1 && c <= 32;
-}
-
 // Calls f for every line of text; lines end at CR LF, CR or LF.
 template <class F> void forEachLine(std::u16string_view text, F f) {
     std::size_t start = 0;
@@ -205,52 +201,15 @@ std::vector<std::u16string> RngLines(std::string_view bytes) {
     return lines;
 }
 
-std::vector<std::u16string> SplitCommaText(std::u16string_view line, std::size_t maxFields) {
-    // Everything from a NUL on is not part of the line.
-    if (const auto nul = line.find(u'\0'); nul != line.npos) line = line.substr(0, nul);
-    std::vector<std::u16string> fields;
-    std::size_t i = 0;
-    const std::size_t n = line.size();
-    while (i < n && isBlank(line[i]))
-        ++i;
-    while (i < n && fields.size() <= maxFields) {
-        std::u16string field;
-        if (line[i] == u'"') {
-            ++i;
-            while (i < n) {
-                if (line[i] == u'"') {
-                    if (i + 1 < n && line[i + 1] == u'"') {
-                        field += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                field += line[i++];
-            }
-        } else {
-            const std::size_t start = i;
-            while (i < n && !isBlank(line[i]) && line[i] != u',')
-                ++i;
-            field.assign(line.substr(start, i - start));
-        }
-        fields.push_back(std::move(field));
-        while (i < n && isBlank(line[i]))
-            ++i;
-        if (i < n && line[i] == u',') {
-            if (i + 1 == n && fields.size() <= maxFields) fields.emplace_back();
-            ++i;
-            while (i < n && isBlank(line[i]))
-                ++i;
-        }
-    }
-    return fields;
+
+// A NUL character ends a settings line.
+static std::u16string_view beforeNul(std::u16string_view line) {
+    return line.substr(0, line.find(u'\0'));
 }
 
 std::u16string GetRngInfo(const std::vector<std::u16string>& lines, std::u16string_view key) {
     for (const std::u16string& line : lines) {
-        std::vector<std::u16string> f = SplitCommaText(line, 2);
+        std::vector<std::u16string> f = SplitCommaText(beforeNul(line), 2);
         if (f.size() == 2 && f[0] == key) return std::move(f[1]);
     }
     return {};
@@ -267,7 +226,7 @@ void Settings::ReadRngText(std::string_view bytes) {
     }();
     std::array<std::optional<std::u16string>, kRngKeyCount> values;
     forEachLine(decodeRng(bytes), [&](std::u16string_view line) {
-        std::vector<std::u16string> f = SplitCommaText(line, 2);
+        std::vector<std::u16string> f = SplitCommaText(beforeNul(line), 2);
         if (f.size() != 2) return;
         const auto it = index.find(f[0]);
         if (it != index.end() && !values[it->second]) values[it->second] = std::move(f[1]);

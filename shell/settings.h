@@ -3,6 +3,7 @@
 // system folder. One key table drives the defaults, reading and writing.
 #pragma once
 
+#include "engine/comma_text.h"
 #include "engine/options.h"
 
 #include <array>
@@ -105,13 +106,6 @@ const std::array<RngKey, kRngKeyCount>& RngKeys();
 // else as UTF-8 with U+FFFD for bad bytes; split at CR LF, CR or LF.
 std::vector<std::u16string> RngLines(std::string_view bytes);
 
-// Splits a line as comma text: blanks and control characters before a field
-// are skipped; a field in double quotes runs to its closing quote ("" stands
-// for one quote); any other field ends at a comma, blank or control
-// character; blanks around commas are ignored; a comma at the very end adds
-// one empty field; a NUL character ends the line. Stops after maxFields + 1
-// fields, which is enough to tell "more than maxFields".
-std::vector<std::u16string> SplitCommaText(std::u16string_view line, std::size_t maxFields);
 
 // The value of key: the second field of the first line that splits into
 // exactly two fields, the first being key (case-sensitive); else empty.

@@ -1,5 +1,6 @@
 #include "engine/pronun.h"
 #include "engine/text_codec.h"
+#include "engine/comma_text.h"
 #include "engine/word_lists.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ TEST(WordListLine, SplitsFieldsByCommasBlanksAndQuotes) {
         {" \t ", ""},
     };
     for (const auto& c : cases) {
-        const auto fields = SplitListLine(U16(c.line));
+        const auto fields = SplitCommaText(U16(c.line));
         EXPECT_EQ(Show(fields), c.want) << c.line;
     }
 }

@@ -253,13 +253,13 @@ TEST(Settings, SplitCommaTextFollowsTheCommaTextRule) {
         {u"\"open, end", {u"open, end"}},
         {u"", {}},
         {u"a,b,c,d,e", {u"a", u"b", u"c"}},
-        {std::u16string(u"a,b\0,c", 6), {u"a", u"b"}},
     };
     for (const auto& [line, fields] : cases)
         EXPECT_EQ(SplitCommaText(line, 2), fields) << U8(line);
 
     EXPECT_EQ(GetRngInfo(RngLines("A,1,2\r\nA,3\nA,4"), u"A"), u"3");
     EXPECT_EQ(GetRngInfo(RngLines("A,1,2\r\n"), u"A"), u"");
+    EXPECT_EQ(GetRngInfo(RngLines(std::string("A,b\0,c", 6)), u"A"), u"b"); // a NUL ends the line
 }
 
 // What any damaged file gives: the defaults, with every flag off because no
