@@ -1,0 +1,84 @@
+// Hangul panel speed: a typed key through HanOpe to new candidates, and (with
+// the widgets) from the key event on the text field to the repainted cells.
+// A key must cost far less than one frame (16 ms).
+#include "input/han_input_logic.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#ifdef KIROGI_BENCH_QT
+#include "ui/han_input_panel.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#endif
+
+namespace {
+
+// Typing 다작 하늘: initials, vowels and digit choices in turn.
+constexpr std::u16string_view kTyping = u"rq2s3kq2eK/4";
+
+void BM_HanOpe(benchmark::State& state) {
+    kirogi::HanInputLogic panel([](std::u16string_view s) { benchmark::DoNotOptimize(s.data()); });
+    for (auto _ : state) {
+        for (char16_t k : kTyping) {
+            panel.HanOpe(k);
+            benchmark::DoNotOptimize(k);
+        }
+        benchmark::DoNotOptimize(panel.KrCandAr().data());
+    }
+    state.counters["keys/s"] = benchmark::Counter(static_cast<double>(kTyping.size()),
+                                                  benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_HanOpe);
+
+#ifdef KIROGI_BENCH_QT
+// One key press on the text field, then a synchronous repaint of the
+// candidate cells. The keys alternate between two vowels, so every press
+// refills all 18 slots.
+void BM_KeyToRepaintedCandidates(benchmark::State& state) {
+    QWidget window;
+    auto* memo = new QPlainTextEdit;
+    auto* panel = new kirogi::THanInputPanel(true);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(memo);
+    layout->addWidget(panel);
+    panel->setFixedSize(390, 220);
+    panel->setTarget(memo);
+    panel->attachField(memo);
+    window.show();
+    QCoreApplication::processEvents();
+    const auto press = [&](QChar c) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(memo, &e);
+    };
+    press(u'r'); // ㄷ: the vowel page
+    bool odd = false;
+    for (auto _ : state) {
+        press(odd ? u'q' : u'k'); // ㅏ, ㅡ
+        panel->candidateArea()->repaint();
+        odd = !odd;
+    }
+    if (memo->toPlainText().size() != 0) state.SkipWithError("a key reached the text field");
+}
+BENCHMARK(BM_KeyToRepaintedCandidates)->Unit(benchmark::kMicrosecond);
+#endif
+
+} // namespace
+
+int main(int argc, char** argv) {
+#ifdef KIROGI_BENCH_QT
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QFont::insertSubstitutions(QStringLiteral("Malgun Gothic"),
+                               {QStringLiteral("Noto Sans CJK KR")});
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,532 @@
+#include "ui/han_input_panel.h"
+
+#include "tables/han_candidates.h"
+#include "ui/zen_hangul_page.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <cmath>
+
+namespace kirogi {
+namespace {
+
+QString toQ(std::u16string_view s) {
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Nearest integer, ties to even, as every layout figure is rounded.
+int roundPx(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+const QColor kFstColor(96, 144, 239);  // the "初声" page
+const QColor kSndColor(219, 112, 147); // the "中声" page
+const QColor kOffColor(0, 0, 255);     // candidate area while the keys are off
+const QColor kBandColor(128, 128, 128);
+const QColor kAqua(0, 255, 255);
+
+QFont pointFont(const QString& family, double points, bool bold = false) {
+    QFont f(family);
+    f.setPointSizeF(std::max(points, 4.0));
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+void InsertIntoField(QWidget* field, const QString& text) {
+    if (!field) return;
+    if (auto* e = qobject_cast<QLineEdit*>(field)) {
+        if (e->isReadOnly()) return;
+        e->setFocus(Qt::OtherFocusReason);
+        e->insert(text);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(field)) {
+        if (p->isReadOnly()) return;
+        p->setFocus(Qt::OtherFocusReason);
+        p->insertPlainText(text);
+    } else if (auto* t = qobject_cast<QTextEdit*>(field)) {
+        if (t->isReadOnly()) return;
+        t->setFocus(Qt::OtherFocusReason);
+        t->insertPlainText(text);
+    }
+}
+
+double FontPoints(const QWidget& w) {
+    const QFont f = w.font();
+    if (f.pointSizeF() > 0) return f.pointSizeF();
+    const int dpi = w.logicalDpiY() > 0 ? w.logicalDpiY() : 96;
+    return f.pixelSize() * 72.0 / dpi;
+}
+
+// The upper part: the grey band that marks the active row, and 18 candidate
+// cells drawn from the panel's slots.
+class HanCandidateArea : public QWidget {
+public:
+    explicit HanCandidateArea(THanInputPanel& panel) : QWidget(&panel), panel_(panel) {
+        setObjectName(QStringLiteral("UpperPanel"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    std::function<void(int)> clicked;
+
+    // Pitch W = width / 9.2, H = height / 2.2; cells 0.99 of the pitch,
+    // the 9 x 2 grid centred.
+    QRect cellRect(int slot) const {
+        const int pw = roundPx(width() / 9.2), ph = roundPx(height() / 2.2);
+        const int cw = roundPx(0.99 * pw), ch = roundPx(0.99 * ph);
+        const int left = roundPx((width() - 9 * pw) / 2.0);
+        const int top = roundPx((height() - 2 * ph) / 2.0);
+        const int col = slot % 9, row = slot / 9;
+        return {left + col * pw + (pw - cw) / 2, top + row * ph + (ph - ch) / 2, cw, ch};
+    }
+
+    // The band (SlashShape) follows SlashFlg: UpSlash puts it at the top,
+    // DownSlash behind the lower row.
+    QRect slashRect() const {
+        const int h = roundPx(height() / 2.0 * 1.05);
+        return {0, panel_.logic().SlashFlg() ? height() - h : 0, width(), h};
+    }
+
+    int slotAt(QPoint p) const {
+        for (int i = 0; i < kCandidateSlots; ++i)
+            if (cellRect(i).contains(p)) return i;
+        return -1;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const HanInputLogic& logic = panel_.logic();
+        QPainter p(this);
+        const QColor face = palette().color(QPalette::Button);
+        p.fillRect(rect(), logic.KirogiFlg() ? face : kOffColor);
+        p.fillRect(slashRect(), logic.KirogiFlg() ? kBandColor : kOffColor);
+
+        const double points = FontPoints(panel_);
+        const QFont label = pointFont(QStringLiteral("Yu Gothic UI"), points - 2, true);
+        const QFont han = pointFont(panel_.hanFont(), points + (panel_.compact() ? 5 : 7));
+        const QFontMetrics labelMetrics(label), hanMetrics(han);
+        const int xPct = panel_.compact() ? 55 : 60, yPct = panel_.compact() ? 70 : 75;
+        for (int i = 0; i < kCandidateSlots; ++i) {
+            const QRect r = cellRect(i);
+            const std::u16string& slot = logic.KrCandAr()[static_cast<std::size_t>(i)];
+            if (slot.empty()) {
+                p.fillRect(r, face);
+                continue;
+            }
+            p.fillRect(r, i == logic.highlight() ? kAqua : QColor(Qt::white));
+            p.setFont(label);
+            p.setPen(Qt::red);
+            p.drawText(r.x() + 3, r.y() - 1 + labelMetrics.ascent(),
+                       toQ(HanInputLogic::SlotLabel(i)));
+            const QString text = toQ(slot);
+            const int tw = hanMetrics.horizontalAdvance(text), th = hanMetrics.height();
+            p.setFont(han);
+            p.setPen(Qt::black);
+            p.drawText(r.x() + (r.width() - tw) * xPct / 100,
+                       r.y() + (r.height() - th) * yPct / 100 + hanMetrics.ascent(), text);
+            p.setPen(Qt::black);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        pressed_ = e->button() == Qt::LeftButton ? slotAt(e->position().toPoint()) : -1;
+    }
+
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const int slot = e->button() == Qt::LeftButton ? slotAt(e->position().toPoint()) : -1;
+        if (slot >= 0 && slot == pressed_ && clicked) clicked(slot);
+        pressed_ = -1;
+    }
+
+private:
+    THanInputPanel& panel_;
+    int pressed_ = -1;
+};
+
+// A jamo button: a speed button whose image shows the key letter in red at
+// the top left and the jamo in black below it. The image is 36 x 48 pixels
+// (28 x 35 compact), shrunk to fit a smaller button.
+class JamoButton : public QAbstractButton {
+public:
+    JamoButton(char16_t jamo, char16_t key, const THanInputPanel& panel, QWidget* parent)
+        : QAbstractButton(parent), jamo_(jamo), key_(key), panel_(panel) {
+        setCheckable(true);
+        setFocusPolicy(Qt::NoFocus);
+        setAccessibleName(QString(QChar(jamo)));
+    }
+
+    QSize sizeHint() const override { return imageSize() + QSize(4, 4); }
+    QSize imageSize() const { return panel_.compact() ? QSize(28, 35) : QSize(36, 48); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionToolButton opt;
+        opt.initFrom(this);
+        opt.features = QStyleOptionToolButton::None;
+        opt.state |= QStyle::State_AutoRaise;
+        if (isDown() || isChecked())
+            opt.state |= QStyle::State_Sunken | QStyle::State_On;
+        else
+            opt.state |= QStyle::State_Raised;
+        p.drawPrimitive(QStyle::PE_PanelButtonBevel, opt);
+
+        const QSize img = imageSize();
+        const double scale = std::min(
+            {1.0, (width() - 2) / double(img.width()), (height() - 2) / double(img.height())});
+        const int shift = isDown() || isChecked() ? 1 : 0;
+        p.translate((width() - img.width() * scale) / 2 + shift,
+                    (height() - img.height() * scale) / 2 + shift);
+        p.scale(scale, scale);
+        p.setRenderHint(QPainter::TextAntialiasing);
+
+        QFont keyFont(QStringLiteral("DejaVu Sans"));
+        keyFont.setPixelSize(panel_.compact() ? 10 : 13);
+        keyFont.setBold(true);
+        p.setFont(keyFont);
+        p.setPen(Qt::red);
+        const QFontMetrics km(keyFont);
+        p.drawText(2, km.ascent(), QString(QChar(key_)));
+
+        QFont jamoFont(panel_.hanFont());
+        jamoFont.setPixelSize(panel_.compact() ? 20 : 27);
+        p.setFont(jamoFont);
+        p.setPen(Qt::black);
+        const int top = km.height() - (panel_.compact() ? 3 : 2);
+        p.drawText(QRect(0, top, img.width(), img.height() - top), Qt::AlignCenter,
+                   QString(QChar(jamo_)));
+    }
+
+private:
+    char16_t jamo_;
+    char16_t key_;
+    const THanInputPanel& panel_;
+};
+
+// One page of jamo buttons on its coloured panel: pitch W = width / 11,
+// H = height / 2.1, buttons W x H, 11 per row, the block centred. Clicking a
+// button leaves it pressed and releases the page's other button; clicking a
+// pressed button releases it.
+class JamoPage : public QWidget {
+public:
+    JamoPage(const QColor& colour, QWidget* parent) : QWidget(parent) {
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, colour);
+        setPalette(pal);
+    }
+
+    std::vector<JamoButton*> buttons;
+    QWidget* extra = nullptr; // the jamo check box, row 1 column 8
+    std::function<void(int)> chosen;
+
+    void add(JamoButton* b) {
+        const int tag = static_cast<int>(buttons.size());
+        buttons.push_back(b);
+        connect(b, &QAbstractButton::clicked, this, [this, tag](bool checked) {
+            if (checked)
+                for (JamoButton* other : buttons)
+                    if (other != buttons[static_cast<std::size_t>(tag)]) other->setChecked(false);
+            if (chosen) chosen(tag);
+        });
+    }
+
+    QRect pitchBox(int row, int col) const {
+        const int pw = roundPx(width() / 11.0), ph = roundPx(height() / 2.1);
+        const int left = roundPx((width() - 11 * pw) / 2.0);
+        const int top = roundPx((height() - 2 * ph) / 2.0);
+        return {left + col * pw, top + row * ph, pw, ph};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const int n = static_cast<int>(i);
+            buttons[i]->setGeometry(pitchBox(n < 11 ? 0 : 1, n < 11 ? n : n - 11));
+        }
+        if (extra) {
+            // Centred in its pitch box, but never over the ㅎ button on its left.
+            const QRect box = pitchBox(1, 8);
+            const QSize s = extra->sizeHint();
+            const int x = std::max(box.left(), box.center().x() - s.width() / 2);
+            extra->setGeometry(x, box.center().y() - s.height() / 2, s.width(), s.height());
+        }
+    }
+};
+
+THanInputPanel::THanInputPanel(bool compact, QWidget* parent) : QWidget(parent), compact_(compact) {
+    setObjectName(QStringLiteral("HanInputPanel"));
+    logic_.setOutput([this](std::u16string_view s) { OutputHanStr(s); });
+    logic_.InitKrVars();
+    MakeCompo2();
+    zen_ = new ZenHangulPage(*this);
+    sync();
+}
+
+THanInputPanel::~THanInputPanel() {
+    // The full page lives in the host's tab control but draws from this
+    // panel: it goes with the panel.
+    delete zen_.data();
+}
+
+void THanInputPanel::MakeCompo2() {
+    UpperPanel_ = new HanCandidateArea(*this);
+    UpperPanel_->clicked = [this](int slot) { HanCandImgBtnClick(slot); };
+
+    LowerPanel_ = new QWidget(this);
+    LowerPanel_->setObjectName(QStringLiteral("LowerPanel"));
+    HanPCon_ = new QTabWidget(LowerPanel_);
+    HanPCon_->setObjectName(QStringLiteral("HanPCon"));
+    HanPCon_->setTabPosition(QTabWidget::South);
+    HanPCon_->setDocumentMode(true);
+    HanPCon_->setFocusPolicy(Qt::NoFocus);
+    HanPCon_->tabBar()->setFocusPolicy(Qt::NoFocus);
+
+    FstPanel_ = new JamoPage(kFstColor, nullptr);
+    FstPanel_->setObjectName(QStringLiteral("FstPanel"));
+    SndPanel_ = new JamoPage(kSndColor, nullptr);
+    SndPanel_->setObjectName(QStringLiteral("SndPanel"));
+    for (int i = 0; i < kFstCount; ++i) {
+        auto* b = new JamoButton(fstAr[static_cast<std::size_t>(i)],
+                                 fstSubAr[static_cast<std::size_t>(i)], *this, FstPanel_);
+        b->setObjectName(QStringLiteral("FstSpBtn%1").arg(i));
+        FstPanel_->add(b);
+    }
+    for (int i = 0; i < kSndCount; ++i) {
+        auto* b = new JamoButton(sndAr[static_cast<std::size_t>(i)],
+                                 sndSubAr[static_cast<std::size_t>(i)], *this, SndPanel_);
+        b->setObjectName(QStringLiteral("SndSpBtn%1").arg(i));
+        SndPanel_->add(b);
+    }
+    FstPanel_->chosen = [this](int tag) { FstSpBtnClick(tag); };
+    SndPanel_->chosen = [this](int tag) { SndSpBtnClick(tag); };
+
+    JamoCheck_ = new QCheckBox(QStringLiteral("字母(F11)"), FstPanel_);
+    JamoCheck_->setObjectName(QStringLiteral("JamoCheck"));
+    FstPanel_->extra = JamoCheck_;
+    connect(JamoCheck_, &QCheckBox::toggled, this, &THanInputPanel::JamoCheckClick);
+
+    HanPCon_->addTab(FstPanel_, QStringLiteral("初声"));
+    HanPCon_->addTab(SndPanel_, QStringLiteral("中声"));
+    connect(HanPCon_, &QTabWidget::currentChanged, this,
+            [this](int index) { logic_.setPage(index == 1 ? HanPage::Snd : HanPage::Fst); });
+}
+
+void THanInputPanel::resizeEvent(QResizeEvent*) {
+    const int upper = roundPx(height() * 0.45);
+    UpperPanel_->setGeometry(0, 0, width(), upper);
+    LowerPanel_->setGeometry(0, upper, width(), height() - upper);
+    HanPCon_->setGeometry(LowerPanel_->rect());
+}
+
+void THanInputPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) update();
+    QWidget::changeEvent(event);
+}
+
+void THanInputPanel::sync() {
+    const int page = logic_.page() == HanPage::Snd ? 1 : 0;
+    if (HanPCon_->currentIndex() != page) HanPCon_->setCurrentIndex(page);
+    UpperPanel_->update();
+}
+
+void THanInputPanel::setTarget(QWidget* field) {
+    QPointer<QWidget> f(field);
+    resolveTarget_ = [f]() -> QWidget* { return f.data(); };
+}
+
+void THanInputPanel::setTargetResolver(std::function<QWidget*()> resolve) {
+    resolveTarget_ = std::move(resolve);
+}
+
+QWidget* THanInputPanel::target() const {
+    return resolveTarget_ ? resolveTarget_() : nullptr;
+}
+
+void THanInputPanel::OutputHanStr(std::u16string_view text) {
+    InsertIntoField(target(), toQ(text));
+}
+
+void THanInputPanel::installInto(QTabWidget* tabs, int index) {
+    if (!tabs) return;
+    if (hostTabs_) disconnect(hostTabs_, nullptr, this, nullptr);
+    hostTabs_ = tabs;
+    const int at = index < 0 ? tabs->count() : index;
+    tabs->insertTab(at, this, QStringLiteral("基本ハングル"));
+    tabs->insertTab(at + 1, zen_, QStringLiteral("全ハングル"));
+    connect(tabs, &QTabWidget::currentChanged, this, &THanInputPanel::PageControl5Change);
+}
+
+// Page change of the host's panel tab control.
+void THanInputPanel::PageControl5Change(int index) {
+    if (!hostTabs_) return;
+    QWidget* page = hostTabs_->widget(index);
+    if (page == zen_) {
+        logic_.ZenPageShown();
+        zen_->update();
+    } else if (page == this) {
+        logic_.BasicPageShown();
+        const int zenIndex = hostTabs_->indexOf(zen_);
+        if (zenIndex >= 0) hostTabs_->setTabText(zenIndex, QStringLiteral("全ハングル"));
+        zen_->setHanjaControlsVisible(false);
+    }
+}
+
+void THanInputPanel::ZenImgBtnClick(int i) {
+    if (!logic_.ZenImgBtnClick(i)) return;
+    zen_->update();
+    if (hostTabs_) {
+        if (hostTabs_->currentWidget() == this)
+            PageControl5Change(hostTabs_->currentIndex());
+        else
+            hostTabs_->setCurrentWidget(this);
+    }
+    sync();
+}
+
+void THanInputPanel::FstSpBtnClick(int tag) {
+    logic_.FstSpProc(tag);
+    sync();
+}
+
+void THanInputPanel::SndSpBtnClick(int tag) {
+    logic_.SndSpProc(tag);
+    sync();
+}
+
+void THanInputPanel::HanCandImgBtnClick(int slot) {
+    logic_.HanCandImgBtnClick(slot);
+    sync();
+}
+
+void THanInputPanel::JamoCheckClick(bool on) {
+    logic_.JamoCheckClick(on);
+    sync();
+    QWidget* field = target();
+    if (!field) return;
+    field->setFocus(Qt::OtherFocusReason);
+    if (!jamoCaretToEnd_) return;
+    if (auto* e = qobject_cast<QLineEdit*>(field)) {
+        e->end(false);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(field)) {
+        p->moveCursor(QTextCursor::End);
+    } else if (auto* t = qobject_cast<QTextEdit*>(field)) {
+        t->moveCursor(QTextCursor::End);
+    }
+}
+
+void THanInputPanel::attachField(QWidget* field, std::function<bool(const QKeyEvent&)> passWhen) {
+    if (!field) return;
+    if (fields_.count(field) == 0) {
+        field->installEventFilter(this);
+        connect(field, &QObject::destroyed, this, [this](QObject* o) { fields_.erase(o); });
+    }
+    fields_[field] = std::move(passWhen);
+}
+
+void THanInputPanel::detachField(QWidget* field) {
+    if (fields_.erase(field) != 0) field->removeEventFilter(this);
+}
+
+bool THanInputPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !replaying_) {
+        const auto it = fields_.find(watched);
+        if (it != fields_.end()) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!it->second || it->second(*key))
+                return HanOpeKey(static_cast<QWidget*>(watched), key);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool THanInputPanel::HanOpeKey(QWidget* field, QKeyEvent* event) {
+    // Shortcuts (Ctrl, Alt, Meta) are never panel keys.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    if (text.size() != 1) return false;
+    const char16_t typed = text.at(0).unicode();
+    char16_t k = typed;
+    HanOpe(k);
+    if (k == typed) return false;
+    if (k == 0) return true;
+    // A candidate chosen by key: the field types it as if it had been the key.
+    QKeyEvent replaced(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(k)));
+    replaying_ = true;
+    QCoreApplication::sendEvent(field, &replaced);
+    replaying_ = false;
+    return true;
+}
+
+void THanInputPanel::HanOpe(char16_t& k) {
+    logic_.HanOpe(k);
+    sync();
+}
+
+bool THanInputPanel::ToggleKirogi() {
+    SetKirogiFlg(!logic_.KirogiFlg());
+    return logic_.KirogiFlg();
+}
+
+void THanInputPanel::SetKirogiFlg(bool on) {
+    if (on == logic_.KirogiFlg()) return;
+    logic_.setKirogiFlg(on);
+    sync();
+    emit kirogiChanged(on);
+}
+
+void THanInputPanel::SetJamoCheck(bool ticked) {
+    JamoCheck_->setChecked(ticked);
+}
+
+void THanInputPanel::setJamoCaption(const QString& caption) {
+    JamoCheck_->setText(caption);
+    JamoCheck_->adjustSize();
+    QResizeEvent relayout(FstPanel_->size(), FstPanel_->size());
+    QCoreApplication::sendEvent(FstPanel_, &relayout);
+}
+
+void THanInputPanel::setHanFont(const QString& family) {
+    hanFont_ = family;
+    update();
+    UpperPanel_->update();
+    FstPanel_->update();
+    SndPanel_->update();
+    zen_->update();
+}
+
+QWidget* THanInputPanel::candidateArea() const {
+    return UpperPanel_;
+}
+
+QRect THanInputPanel::candidateCellRect(int slot) const {
+    return UpperPanel_->cellRect(slot);
+}
+
+QRect THanInputPanel::slashRect() const {
+    return UpperPanel_->slashRect();
+}
+
+QAbstractButton* THanInputPanel::fstButton(int i) const {
+    return i >= 0 && i < kFstCount ? FstPanel_->buttons[static_cast<std::size_t>(i)] : nullptr;
+}
+
+QAbstractButton* THanInputPanel::sndButton(int i) const {
+    return i >= 0 && i < kSndCount ? SndPanel_->buttons[static_cast<std::size_t>(i)] : nullptr;
+}
+
+} // namespace kirogi

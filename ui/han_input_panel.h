@@ -1,0 +1,148 @@
+// The on-screen Hangul input panel ("基本ハングル"): candidate cells above,
+// jamo buttons on the pages "初声" and "中声" below. The panel owns its
+// full-syllable page (ui/zen_hangul_page.h) and a HanInputLogic that decides
+// what every key, button and cell does; the widgets only draw that state and
+// carry out page and focus changes.
+//
+// Every host window makes its own panel. Wiring a host:
+//   auto* han = new THanInputPanel(ScSmallFlg);
+//   han->installInto(panelTabs);          // "基本ハングル", "全ハングル"
+//   han->setTarget(memo);                 // or setTargetResolver(...)
+//   han->attachField(memo);               // its key presses go to HanOpe
+//   F3: han->ToggleKirogi();  F11: han->ToggleJamoCheck();
+#pragma once
+
+#include "input/han_input_logic.h"
+#include "ui/zen_hangul_page.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class QAbstractButton;
+class QCheckBox;
+class QKeyEvent;
+class QTabWidget;
+
+namespace kirogi {
+
+class HanCandidateArea;
+class JamoPage;
+
+// Focuses a text field (QLineEdit, QPlainTextEdit or QTextEdit) and replaces
+// its selection with text, or inserts it at the caret. Read-only fields and
+// other widgets take nothing.
+void InsertIntoField(QWidget* field, const QString& text);
+
+// Point size of a widget's font, also when the font was given in pixels.
+double FontPoints(const QWidget& w);
+
+class THanInputPanel : public QWidget {
+    Q_OBJECT
+public:
+    // compact: the host's small-screen layout (smaller button images and
+    // candidate text).
+    explicit THanInputPanel(bool compact = false, QWidget* parent = nullptr);
+    ~THanInputPanel() override;
+
+    HanInputLogic& logic() { return logic_; }
+    const HanInputLogic& logic() const { return logic_; }
+    bool compact() const { return compact_; }
+
+    // Where chosen text goes: one field, or a function asked at each
+    // insertion (for hosts whose target depends on the focus).
+    void setTarget(QWidget* field);
+    void setTargetResolver(std::function<QWidget*()> resolve);
+    QWidget* target() const;
+
+    // Inserts the basic page and the full page as tabs "基本ハングル" and
+    // "全ハングル" of the host's panel tab control, at index (-1: at the end),
+    // and follows that control's page changes.
+    void installInto(QTabWidget* tabs, int index = -1);
+    ZenHangulPage* zenPage() const { return zen_; }
+
+    // Key presses of field go to HanOpe, when passWhen (if given) agrees.
+    void attachField(QWidget* field, std::function<bool(const QKeyEvent&)> passWhen = {});
+    void detachField(QWidget* field);
+    // The key path: true when the key was swallowed, or replaced by a
+    // candidate that the field then received instead.
+    bool HanOpeKey(QWidget* field, QKeyEvent* event);
+
+    // Keyboard operation on a character typed into a served field: k is left
+    // alone, replaced by a candidate (the field types that instead) or set to
+    // 0 (swallowed). For hosts that route keys themselves.
+    void HanOpe(char16_t& k);
+
+    // The keyboard operation mode (F3 in the host); while off the candidate
+    // area turns blue.
+    bool KirogiFlg() const { return logic_.KirogiFlg(); }
+    void SetKirogiFlg(bool on);
+    bool ToggleKirogi();
+    // Jamo mode follows the check box (F11 in the host ticks or clears it).
+    bool JamoFlg() const { return logic_.JamoFlg(); }
+    void SetJamoCheck(bool ticked);
+    void ToggleJamoCheck() { SetJamoCheck(!JamoFlg()); }
+
+    // Check box caption ("字母(F11)"; the search window says "字母").
+    void setJamoCaption(const QString& caption);
+    // Whether leaving or entering jamo mode also puts the caret at the end of
+    // the target's text (main and search windows) or leaves it (dialogs).
+    void setJamoCaretToEnd(bool on) { jamoCaretToEnd_ = on; }
+    // Font face of the Hangul on the panel (UsrHanFont).
+    void setHanFont(const QString& family);
+    QString hanFont() const { return hanFont_; }
+
+    // Inserts text at the caret of the target field.
+    void OutputHanStr(std::u16string_view text);
+
+    // A click on a cell of the full page.
+    void ZenImgBtnClick(int i);
+
+    // Controls, for hosts and tests.
+    QWidget* candidateArea() const;
+    QRect candidateCellRect(int slot) const; // in candidateArea() coordinates
+    QRect slashRect() const;                 // the band, likewise
+    QTabWidget* pageControl() const { return HanPCon_; }
+    QAbstractButton* fstButton(int i) const;
+    QAbstractButton* sndButton(int i) const;
+    QCheckBox* jamoCheck() const { return JamoCheck_; }
+
+signals:
+    void kirogiChanged(bool on);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void MakeCompo2();
+    void FstSpBtnClick(int tag);
+    void SndSpBtnClick(int tag);
+    void HanCandImgBtnClick(int slot);
+    void JamoCheckClick(bool on);
+    void PageControl5Change(int index);
+    // Shows the logic's state: candidates, band, colours, page.
+    void sync();
+
+    HanInputLogic logic_;
+    bool compact_;
+    QString hanFont_ = QStringLiteral("Malgun Gothic");
+    bool jamoCaretToEnd_ = true;
+    std::function<QWidget*()> resolveTarget_;
+    std::map<QObject*, std::function<bool(const QKeyEvent&)>> fields_;
+    bool replaying_ = false;
+
+    HanCandidateArea* UpperPanel_ = nullptr;
+    QWidget* LowerPanel_ = nullptr;
+    QTabWidget* HanPCon_ = nullptr;
+    JamoPage* FstPanel_ = nullptr;
+    JamoPage* SndPanel_ = nullptr;
+    QCheckBox* JamoCheck_ = nullptr;
+    QPointer<ZenHangulPage> zen_;
+    QPointer<QTabWidget> hostTabs_;
+};
+
+} // namespace kirogi
