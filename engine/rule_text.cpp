@@ -9,9 +9,11 @@ RuleText::RuleText(const RuleContext& cx, std::u16string_view s)
     note(s_);
 }
 
-void RuleText::replace(std::u16string_view sub, std::u16string_view rep) {
-    if (!reference_ && !mayContain(sub)) return;
-    if (ReplaceStr(s_, sub, rep) != 0 && !reference_) note(rep);
+std::size_t RuleText::replace(std::u16string_view sub, std::u16string_view rep) {
+    if (!reference_ && !mayContain(sub)) return 0;
+    const std::size_t n = ReplaceStr(s_, sub, rep);
+    if (n != 0 && !reference_) note(rep);
+    return n;
 }
 
 void RuleText::stripFront() {

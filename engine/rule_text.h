@@ -31,7 +31,9 @@ class RuleText {
 public:
     RuleText(const RuleContext& cx, std::u16string_view s);
 
-    void replace(std::u16string_view sub, std::u16string_view rep);
+    // Returns the number of occurrences replaced.
+    std::size_t replace(std::u16string_view sub, std::u16string_view rep);
+    bool reference() const { return reference_; }
 
     void padFront() { insertFront(u' '); }
     void padBack() {

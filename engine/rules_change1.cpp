@@ -4,6 +4,7 @@
 // tensification of endings after listed verb stems. All of them work on the
 // working notation; each replacement runs over the whole text in the order
 // written below.
+#include "engine/replace_plan.h"
 #include "engine/rule_text.h"
 
 #include <algorithm>
@@ -194,19 +195,21 @@ bool func_Renon27(const RuleContext& cx, u16string_view s, u16string& sx) {
     for (const auto& f : kFixed)
         t.replace(FuncNew(f[0]), FuncNew(f[1]));
 
-    for (const ListEntry& e : cx.lists.entries(ListId::JyosiGobi)) {
-        const u16string_view particle = field(e, 1);
-        if (particle.empty()) continue;
-        const u16string pattern = FuncNew(particle);
-        // The particle without the silent ㅇ of its first syllable.
-        u16string rest = FuncNew(particle.substr(0, 1));
-        std::erase(rest, L(u'ㅇ'));
-        rest += FuncNew(particle.substr(1));
-        for (const Liaison& l : kLiaison) {
-            S moved = l.stay ? S{T(l.stay), L(l.init)} : S{L(l.init)};
-            t.replace(T(l.fin) + pattern, moved + rest);
+    RunPlan(cx, t, PlanSlot::Renon27, [&](ReplacePlan& p) {
+        for (const ListEntry& e : cx.lists.entries(ListId::JyosiGobi)) {
+            const u16string_view particle = field(e, 1);
+            if (particle.empty()) continue;
+            const u16string pattern = FuncNew(particle);
+            // The particle without the silent ㅇ of its first syllable.
+            u16string rest = FuncNew(particle.substr(0, 1));
+            std::erase(rest, L(u'ㅇ'));
+            rest += FuncNew(particle.substr(1));
+            for (const Liaison& l : kLiaison) {
+                S moved = l.stay ? S{T(l.stay), L(l.init)} : S{L(l.init)};
+                p.add(T(l.fin) + pattern, moved + rest);
+            }
         }
-    }
+    });
 
     t.replace(S{u' ', kNoLiaison}, S{});
     t.stripBack();
@@ -237,21 +240,22 @@ bool func_GekionHDoublePat(const RuleContext& cx, u16string_view s, u16string& s
 // word must consist of exactly the stem and the ending, optionally preceded
 // by 안 or 못, so nouns that merely contain the same letters stay untouched.
 bool func_NouonNMGokan(const RuleContext& cx, u16string_view s, u16string& sx) {
-    const std::vector<u16string> stems = jamoFields(cx, ListId::NouonNMGokan, 2);
-    const std::vector<u16string> endings = jamoFields(cx, ListId::KTSCGobi, 2);
-
     RuleText t(cx, s);
     t.padBoth();
-    for (const u16string& prefix : negationPrefixes()) {
-        for (const u16string& stem : stems) {
-            const u16string head = u' ' + prefix + stem;
-            for (const u16string& ending : endings) {
-                u16string tensed = ending;
-                if (!tenseFirst(tensed)) continue;
-                t.replace(head + ending + u' ', head + tensed + u' ');
+    RunPlan(cx, t, PlanSlot::NouonNMGokan, [&](ReplacePlan& p) {
+        const std::vector<u16string> stems = jamoFields(cx, ListId::NouonNMGokan, 2);
+        const std::vector<u16string> endings = jamoFields(cx, ListId::KTSCGobi, 2);
+        for (const u16string& prefix : negationPrefixes()) {
+            for (const u16string& stem : stems) {
+                const u16string head = u' ' + prefix + stem;
+                for (const u16string& ending : endings) {
+                    u16string tensed = ending;
+                    if (!tenseFirst(tensed)) continue;
+                    p.add(head + ending + u' ', head + tensed + u' ');
+                }
             }
         }
-    }
+    });
     t.stripFront();
     t.stripBack();
     return t.finish(s, sx);
@@ -262,27 +266,29 @@ bool func_NouonNMGokan(const RuleContext& cx, u16string_view s, u16string& sx) {
 // stands. Endings in 기 / 겨 (the nominaliser and the passive) are not
 // tensed here. The stem must begin a word, what follows the ending is free.
 bool func_NouonRpRTGokan(const RuleContext& cx, u16string_view s, u16string& sx) {
-    const std::vector<u16string> stems = jamoFields(cx, ListId::NouonRpRTGokan, 2);
-    const std::vector<u16string> endings = jamoFields(cx, ListId::KTSCGobi, 2);
-
     RuleText t(cx, s);
     t.padBoth();
     t.replace(S{L(u'ㅂ'), V(u'ㅏ'), T(u'ㄼ')}, S{L(u'ㅂ'), V(u'ㅏ'), T(u'ㅂ')});
-    for (const u16string& prefix : negationPrefixes()) {
-        for (const u16string& stem : stems) {
-            u16string reduced = stem;
-            if (reduced.back() == T(u'ㄼ') || reduced.back() == T(u'ㄾ')) reduced.back() = T(u'ㄹ');
-            const u16string head = u' ' + prefix;
-            for (const u16string& ending : endings) {
-                u16string tensed = ending;
-                if (!tenseFirst(tensed)) continue;
-                if (ending.size() >= 2 && ending[0] == L(u'ㄱ') &&
-                    (ending[1] == V(u'ㅣ') || ending[1] == V(u'ㅕ')))
-                    continue;
-                t.replace(head + stem + ending, head + reduced + tensed);
+    RunPlan(cx, t, PlanSlot::NouonRpRTGokan, [&](ReplacePlan& p) {
+        const std::vector<u16string> stems = jamoFields(cx, ListId::NouonRpRTGokan, 2);
+        const std::vector<u16string> endings = jamoFields(cx, ListId::KTSCGobi, 2);
+        for (const u16string& prefix : negationPrefixes()) {
+            for (const u16string& stem : stems) {
+                u16string reduced = stem;
+                if (reduced.back() == T(u'ㄼ') || reduced.back() == T(u'ㄾ'))
+                    reduced.back() = T(u'ㄹ');
+                const u16string head = u' ' + prefix;
+                for (const u16string& ending : endings) {
+                    u16string tensed = ending;
+                    if (!tenseFirst(tensed)) continue;
+                    if (ending.size() >= 2 && ending[0] == L(u'ㄱ') &&
+                        (ending[1] == V(u'ㅣ') || ending[1] == V(u'ㅕ')))
+                        continue;
+                    p.add(head + stem + ending, head + reduced + tensed);
+                }
             }
         }
-    }
+    });
     t.stripFront();
     t.stripBack();
     return t.finish(s, sx);

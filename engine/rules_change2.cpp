@@ -4,6 +4,7 @@
 // the reduction of every final to one of ㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅇ. All of them work
 // on the working notation; each replacement runs over the whole text in the
 // order written below.
+#include "engine/replace_plan.h"
 #include "engine/rule_text.h"
 
 #include <string>
@@ -86,13 +87,15 @@ bool func_RyuonNR(const RuleContext& cx, u16string_view s, u16string& sx) {
 bool func_PatRK(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
     t.padBoth();
-    for (const ListEntry& e : cx.lists.entries(ListId::RKGokan)) {
-        const u16string_view stem = field(e, 2);
-        if (stem.empty()) continue;
-        const u16string w = FuncNew(stem);
-        const u16string head = u' ' + w.substr(0, w.size() - 1);
-        t.replace(head + w.back() + L(u'ㄱ'), head + S{T(u'ㄹ'), L(u'ㄲ')});
-    }
+    RunPlan(cx, t, PlanSlot::PatRK, [&](ReplacePlan& p) {
+        for (const ListEntry& e : cx.lists.entries(ListId::RKGokan)) {
+            const u16string_view stem = field(e, 2);
+            if (stem.empty()) continue;
+            const u16string w = FuncNew(stem);
+            const u16string head = u' ' + w.substr(0, w.size() - 1);
+            p.add(head + w.back() + L(u'ㄱ'), head + S{T(u'ㄹ'), L(u'ㄲ')});
+        }
+    });
     t.stripFront();
     t.stripBack();
     return t.finish(s, sx);
@@ -103,15 +106,17 @@ bool func_PatRK(const RuleContext& cx, u16string_view s, u16string& sx) {
 // 가버치). Each word takes the whole table, in list order.
 bool func_Renon7Word(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
-    for (const ListEntry& e : cx.lists.entries(ListId::VowelWord)) {
-        const u16string_view word = field(e, 1);
-        if (word.empty()) continue;
-        const u16string w = FuncNew(word);
-        const u16string_view rest = u16string_view(w).substr(1);
-        for (const Liaison& l : kLiaison7)
-            for (char16_t f : l.finals)
-                t.replace(T(f) + w, L(l.init) + u16string(rest));
-    }
+    RunPlan(cx, t, PlanSlot::Renon7Word, [&](ReplacePlan& p) {
+        for (const ListEntry& e : cx.lists.entries(ListId::VowelWord)) {
+            const u16string_view word = field(e, 1);
+            if (word.empty()) continue;
+            const u16string w = FuncNew(word);
+            const u16string_view rest = u16string_view(w).substr(1);
+            for (const Liaison& l : kLiaison7)
+                for (char16_t f : l.finals)
+                    p.add(T(f) + w, L(l.init) + u16string(rest));
+        }
+    });
     return t.finish(s, sx);
 }
 

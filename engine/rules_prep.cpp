@@ -2,6 +2,7 @@
 // easily misread words, and word-spacing adjustment. All three work on
 // syllables and take their patterns from the rule word lists.
 #include "engine/hangul.h"
+#include "engine/replace_plan.h"
 #include "engine/rule_text.h"
 #include "engine/rules.h"
 
@@ -26,7 +27,9 @@ template <typename F> void forEachPattern(const RuleContext& cx, ListId id, F&& 
 // text is not padded, so a pattern with a space matches only inside the text.
 bool KRspecial(const RuleContext& cx, std::u16string_view s, std::u16string& sx) {
     RuleText t(cx, s);
-    forEachPattern(cx, ListId::KRspecial, [&](const ListEntry& e) { t.replace(e[1], e[2]); });
+    RunPlan(cx, t, PlanSlot::KRspecial, [&](ReplacePlan& p) {
+        forEachPattern(cx, ListId::KRspecial, [&](const ListEntry& e) { p.add(e[1], e[2]); });
+    });
     return t.finish(s, sx);
 }
 
@@ -42,17 +45,19 @@ bool TempProtect(const RuleContext& cx, std::u16string_view s, std::u16string& s
     // One space on each side lets a pattern that begins or ends with a space
     // match a whole word at the edges of the text as well.
     t.padBoth();
-    forEachPattern(cx, ListId::TempProtect, [&](const ListEntry& e) { t.replace(e[1], e[2]); });
-    forEachPattern(cx, ListId::RieulGokan, [&](const ListEntry& e) {
-        const std::u16string& stem = e[1];
-        for (std::u16string_view ending : kEndings) {
-            std::u16string sub = stem;
-            sub += ending;
-            std::u16string rep = stem;
-            rep += u'|';
-            rep += ending;
-            t.replace(sub, rep);
-        }
+    RunPlan(cx, t, PlanSlot::TempProtect, [&](ReplacePlan& p) {
+        forEachPattern(cx, ListId::TempProtect, [&](const ListEntry& e) { p.add(e[1], e[2]); });
+        forEachPattern(cx, ListId::RieulGokan, [&](const ListEntry& e) {
+            const std::u16string& stem = e[1];
+            for (std::u16string_view ending : kEndings) {
+                std::u16string sub = stem;
+                sub += ending;
+                std::u16string rep = stem;
+                rep += u'|';
+                rep += ending;
+                p.add(std::move(sub), std::move(rep));
+            }
+        });
     });
     t.stripFront();
     t.stripBack();
@@ -66,12 +71,14 @@ bool DelWakachi(const RuleContext& cx, std::u16string_view s, std::u16string& sx
     RuleText t(cx, s);
     t.padBoth();
     t.toJamo();
-    forEachPattern(cx, ListId::RemoveWakachi1, [&](const ListEntry& e) {
-        const std::u16string sub = FuncNewPat(e[1]);
-        // ㄸ ㅃ ㅉ have no final and turn into U+0000, which must match
-        // nothing, even in a text that happens to hold that character.
-        if (sub.find(u'\0') != std::u16string::npos) return;
-        t.replace(sub, FuncNewPat(e[2]));
+    RunPlan(cx, t, PlanSlot::DelWakachi, [&](ReplacePlan& p) {
+        forEachPattern(cx, ListId::RemoveWakachi1, [&](const ListEntry& e) {
+            std::u16string sub = FuncNewPat(e[1]);
+            // ㄸ ㅃ ㅉ have no final and turn into U+0000, which must match
+            // nothing, even in a text that happens to hold that character.
+            if (sub.find(u'\0') != std::u16string::npos) return;
+            p.add(std::move(sub), FuncNewPat(e[2]));
+        });
     });
     t.toSyllables();
     t.stripFront();

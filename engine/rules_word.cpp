@@ -2,6 +2,7 @@
 // word or word combination is present. They run on text in syllables and are
 // driven almost entirely by the rule word lists.
 #include "engine/replace.h"
+#include "engine/replace_plan.h"
 #include "engine/rule_text.h"
 #include "engine/rules.h"
 
@@ -24,9 +25,13 @@ bool usable(const ListEntry& e, std::size_t minFields, std::size_t patternField)
 }
 
 // Every pattern / replacement entry of a list (F1 by F2), in file order.
-void applyPairs(RuleText& t, const RuleContext& cx, ListId id) {
+void addPairs(ReplacePlan& p, const RuleContext& cx, ListId id) {
     for (const ListEntry& e : cx.lists.entries(id))
-        if (usable(e, 3, 1)) t.replace(e[1], e[2]);
+        if (usable(e, 3, 1)) p.add(e[1], e[2]);
+}
+
+void applyPairs(RuleText& t, const RuleContext& cx, ListId id, PlanSlot slot) {
+    RunPlan(cx, t, slot, [&](ReplacePlan& p) { addPairs(p, cx, id); });
 }
 
 u16string withoutSpaces(u16string_view s) {
@@ -84,12 +89,14 @@ bool func_KoyuSusi(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
     t.padBoth();
     auto beforeHour = [](const ListEntry& e) { return usable(e, 3, 1) && e[0] == u"2"; };
-    for (const ListEntry& e : list)
-        if (beforeHour(e)) t.replace(e[1] + u"시", e[2] + u"시");
-    for (const ListEntry& e : list)
-        if (beforeHour(e)) t.replace(e[1] + u" 시", e[2] + u"시");
-    for (const ListEntry& e : list)
-        if (usable(e, 3, 1) && (e[0] == u"1" || e[0] == u"2")) t.replace(e[1], e[2]);
+    RunPlan(cx, t, PlanSlot::KoyuSusi, [&](ReplacePlan& p) {
+        for (const ListEntry& e : list)
+            if (beforeHour(e)) p.add(e[1] + u"시", e[2] + u"시");
+        for (const ListEntry& e : list)
+            if (beforeHour(e)) p.add(e[1] + u" 시", e[2] + u"시");
+        for (const ListEntry& e : list)
+            if (usable(e, 3, 1) && (e[0] == u"1" || e[0] == u"2")) p.add(e[1], e[2]);
+    });
     t.stripFront();
     t.stripBack();
     return t.finish(s, sx);
@@ -102,10 +109,12 @@ bool func_KoyuSusi(const RuleContext& cx, u16string_view s, u16string& sx) {
 bool func_NInsert(const RuleContext& cx, u16string_view s, u16string& sx) {
     const auto& list = cx.lists.entries(ListId::NInsert);
     RuleText t(cx, s);
-    for (const ListEntry& e : list)
-        if (usable(e, 3, 1)) t.replace(e[1], e[2]);
-    for (const ListEntry& e : list)
-        if (usable(e, 3, 1)) t.replace(withoutSpaces(e[1]), e[2]);
+    RunPlan(cx, t, PlanSlot::NInsert, [&](ReplacePlan& p) {
+        for (const ListEntry& e : list)
+            if (usable(e, 3, 1)) p.add(e[1], e[2]);
+        for (const ListEntry& e : list)
+            if (usable(e, 3, 1)) p.add(withoutSpaces(e[1]), e[2]);
+    });
     return t.finish(s, sx);
 }
 
@@ -115,17 +124,19 @@ bool func_NInsert(const RuleContext& cx, u16string_view s, u16string& sx) {
 bool func_MuonHFstSepa(const RuleContext& cx, u16string_view s, u16string& sx) {
     static constexpr u16string_view kForms[] = {u"하", u"한", u"할", u"합", u"해", u"했"};
     RuleText t(cx, s);
-    applyPairs(t, cx, ListId::HFstNeed);
-    for (const ListEntry& e : cx.lists.entries(ListId::HFstNeedHada)) {
-        if (!usable(e, 2, 1)) continue;
-        for (u16string_view form : kForms) {
-            u16string plain = e[1];
-            u16string marked = e[1];
-            ReplaceStr(plain, u"하다", form);
-            ReplaceStr(marked, u"하다", u"$" + u16string(form));
-            if (plain != marked) t.replace(plain, marked);
+    RunPlan(cx, t, PlanSlot::MuonHFstSepa, [&](ReplacePlan& p) {
+        addPairs(p, cx, ListId::HFstNeed);
+        for (const ListEntry& e : cx.lists.entries(ListId::HFstNeedHada)) {
+            if (!usable(e, 2, 1)) continue;
+            for (u16string_view form : kForms) {
+                u16string plain = e[1];
+                u16string marked = e[1];
+                ReplaceStr(plain, u"하다", form);
+                ReplaceStr(marked, u"하다", u"$" + u16string(form));
+                if (plain != marked) p.add(std::move(plain), std::move(marked));
+            }
         }
-    }
+    });
     return t.finish(s, sx);
 }
 
@@ -133,14 +144,14 @@ bool func_MuonHFstSepa(const RuleContext& cx, u16string_view s, u16string& sx) {
 // read 생산냥); the list rewrites them before lateralisation can act.
 bool func_NotRyuonNN(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
-    applyPairs(t, cx, ListId::NotRyuonNN);
+    applyPairs(t, cx, ListId::NotRyuonNN, PlanSlot::NotRyuonNN);
     return t.finish(s, sx);
 }
 
 // Tensification inside listed native compounds.
 bool func_KoyuGosei(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
-    applyPairs(t, cx, ListId::KoyuGosei);
+    applyPairs(t, cx, ListId::KoyuGosei, PlanSlot::KoyuGosei);
     return t.finish(s, sx);
 }
 
@@ -149,7 +160,7 @@ bool func_KoyuGosei(const RuleContext& cx, u16string_view s, u16string& sx) {
 bool func_NouonSetsubiji(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
     t.padFront();
-    applyPairs(t, cx, ListId::NouonSetsubiji);
+    applyPairs(t, cx, ListId::NouonSetsubiji, PlanSlot::NouonSetsubiji);
     t.stripFront();
     return t.finish(s, sx);
 }
@@ -161,14 +172,16 @@ bool func_NouonKanjigo(const RuleContext& cx, u16string_view s, u16string& sx) {
     static constexpr Tensing kTensings[] = {{u'ㄷ', u'ㄸ'}, {u'ㅅ', u'ㅆ'}, {u'ㅈ', u'ㅉ'}};
     RuleText t(cx, s);
     t.padFront();
-    for (const ListEntry& e : cx.lists.entries(ListId::NouonKanjigo)) {
-        if (e.size() < 2 || e[1].size() != 2) continue;
-        const u16string& word = e[1];
-        u16string second = FuncNew(word.substr(1));
-        for (const Tensing& k : kTensings)
-            ReplaceStr(second, u16string(1, L(k.plain)), u16string(1, L(k.tense)));
-        t.replace(word, word.substr(0, 1) + FuncOne(second));
-    }
+    RunPlan(cx, t, PlanSlot::NouonKanjigo, [&](ReplacePlan& p) {
+        for (const ListEntry& e : cx.lists.entries(ListId::NouonKanjigo)) {
+            if (e.size() < 2 || e[1].size() != 2) continue;
+            const u16string& word = e[1];
+            u16string second = FuncNew(word.substr(1));
+            for (const Tensing& k : kTensings)
+                ReplaceStr(second, u16string(1, L(k.plain)), u16string(1, L(k.tense)));
+            p.add(word, word.substr(0, 1) + FuncOne(second));
+        }
+    });
     t.stripFront();
     return t.finish(s, sx);
 }
@@ -181,9 +194,11 @@ bool func_NouonRFrequent(const RuleContext& cx, u16string_view s, u16string& sx)
     const auto& pairs = cx.lists.entries(ListId::NouonRFrequent);
     RuleText t(cx, s);
     t.padFront();
-    forEachFuturePrefix(cx, [&](const u16string& prefix) {
-        for (const ListEntry& p : pairs)
-            if (usable(p, 3, 1)) t.replace(prefix + p[1], prefix + p[2]);
+    RunPlan(cx, t, PlanSlot::NouonRFrequent, [&](ReplacePlan& plan) {
+        forEachFuturePrefix(cx, [&](const u16string& prefix) {
+            for (const ListEntry& p : pairs)
+                if (usable(p, 3, 1)) plan.add(prefix + p[1], prefix + p[2]);
+        });
     });
     t.stripFront();
     return t.finish(s, sx);
@@ -197,10 +212,12 @@ bool func_NouonRFuture(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
     t.padFront();
     t.toJamo();
-    forEachFuturePrefix(cx, [&](const u16string& prefix) {
-        const u16string before = FuncNew(prefix) + u' ';
-        for (const Tensing& k : kTensings)
-            t.replace(before + L(k.plain), before + L(k.tense));
+    RunPlan(cx, t, PlanSlot::NouonRFuture, [&](ReplacePlan& p) {
+        forEachFuturePrefix(cx, [&](const u16string& prefix) {
+            const u16string before = FuncNew(prefix) + u' ';
+            for (const Tensing& k : kTensings)
+                p.add(before + L(k.plain), before + L(k.tense));
+        });
     });
     t.toSyllables();
     t.stripFront();
@@ -213,7 +230,7 @@ bool func_NouonRFuture(const RuleContext& cx, u16string_view s, u16string& sx) {
 // end keep their reading; every 의 followed by a space is changed.
 bool func_Wi3Var(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
-    applyPairs(t, cx, ListId::WiToI);
+    applyPairs(t, cx, ListId::WiToI, PlanSlot::Wi3Var);
     t.padBack();
     u16string w = t.str();
     for (std::size_t j = 2; j + 1 < w.size(); ++j)
@@ -229,10 +246,12 @@ bool func_Wi3Var(const RuleContext& cx, u16string_view s, u16string& sx) {
 bool func_Renon27InVo(const RuleContext& cx, u16string_view s, u16string& sx) {
     const auto& list = cx.lists.entries(ListId::InsideVowel);
     RuleText t(cx, s);
-    for (const ListEntry& e : list)
-        if (usable(e, 3, 1)) t.replace(e[1] + u' ', e[2] + u' ');
-    for (const ListEntry& e : list)
-        if (usable(e, 3, 1)) t.replace(e[1], e[2]);
+    RunPlan(cx, t, PlanSlot::Renon27InVo, [&](ReplacePlan& p) {
+        for (const ListEntry& e : list)
+            if (usable(e, 3, 1)) p.add(e[1] + u' ', e[2] + u' ');
+        for (const ListEntry& e : list)
+            if (usable(e, 3, 1)) p.add(e[1], e[2]);
+    });
     return t.finish(s, sx);
 }
 

@@ -140,6 +140,7 @@ void WordLists::refresh(bool force) {
         if (!force && read_[k] && stamps_[k] == stamp) continue;
 
         lists_[k].clear();
+        ++generation_; // every plan built from the lists is out of date
         read_[k] = false;
         if (!stamp.exists) {
             // A missing file is an empty list, and stays one until it appears.

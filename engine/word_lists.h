@@ -4,12 +4,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kirogi {
+
+class ReplacePlan;
 
 enum class ListId {
     KRspecial,
@@ -86,7 +90,12 @@ public:
         const auto i = static_cast<std::size_t>(id);
         lists_[i] = std::move(entries);
         read_[i] = false;
+        ++generation_;
     }
+
+    // The replacement plan a rule derives from the lists, built by build() the
+    // first time and again whenever any list has been read anew since.
+    const ReplacePlan& plan(std::size_t slot, const std::function<ReplacePlan()>& build) const;
 
 private:
     struct Stamp {
@@ -99,6 +108,12 @@ private:
     static Stamp stampOf(const std::filesystem::path& p, bool& regular);
 
     std::filesystem::path folder_;
+    std::uint64_t generation_ = 0; // counts the times any list changed
+    struct CachedPlan {
+        std::uint64_t generation = 0;
+        std::shared_ptr<const ReplacePlan> plan;
+    };
+    mutable std::vector<CachedPlan> plans_;
     std::vector<std::filesystem::path> paths_; // the 22 files, once the folder is known
     std::array<std::vector<ListEntry>, kListCount> lists_;
     // The stamp of each file as it was when its entries were read, valid
