@@ -1,5 +1,5 @@
-// The engine with the shipped word lists on the development set: no category
-// may fall below the accuracy it has reached (tests/data/pron_dev_floor.tsv).
+// The engine with the shipped word lists on the pronunciation sets: no
+// category may fall below the accuracy it has reached (tests/data/*_floor.tsv).
 // Raise a floor when a change improves its category; never lower one to let a
 // change through.
 #include "engine/pronun.h"
@@ -15,9 +15,9 @@
 namespace kirogi {
 namespace {
 
-std::map<std::string, double> floors() {
+std::map<std::string, double> floors(const std::string& name) {
     std::map<std::string, double> m;
-    std::ifstream in(std::string(KIROGI_TEST_DATA_DIR) + "/pron_dev_floor.tsv");
+    std::ifstream in(std::string(KIROGI_TEST_DATA_DIR) + "/" + name + "_floor.tsv");
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
         const auto tab = line.find('\t');
@@ -26,13 +26,16 @@ std::map<std::string, double> floors() {
     return m;
 }
 
-TEST(Accuracy, ShippedListsKeepTheirAccuracyPerCategory) {
-    const DevSet set = LoadDevSet(std::string(KIROGI_TEST_DATA_DIR) + "/pron_dev.tsv");
+class Accuracy : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Accuracy, ShippedListsKeepTheirAccuracyPerCategory) {
+    const std::string name = GetParam();
+    const DevSet set = LoadDevSet(std::string(KIROGI_TEST_DATA_DIR) + "/" + name + ".tsv");
     ASSERT_TRUE(set.errors.empty()) << set.errors.front();
     ASSERT_FALSE(set.items.empty());
     Engine engine(std::filesystem::path(KIROGI_SOURCE_DATA_DIR) / "Tbl");
     const DevScore score = ScoreDevSet(engine, set);
-    const auto minimum = floors();
+    const auto minimum = floors(name);
     ASSERT_FALSE(minimum.empty());
     for (const auto& [cat, floor] : minimum) {
         const auto it = score.perCategory.find(cat);
@@ -42,6 +45,10 @@ TEST(Accuracy, ShippedListsKeepTheirAccuracyPerCategory) {
         EXPECT_GE(got + 1e-9, floor) << cat << "\n" << FormatDevScore(score);
     }
 }
+
+// The development set the lists were written against, and a held-out set
+// written without looking at them.
+INSTANTIATE_TEST_SUITE_P(Sets, Accuracy, ::testing::Values("pron_dev", "pron_holdout"));
 
 } // namespace
 } // namespace kirogi

@@ -1,38 +1,36 @@
-// The main window's part in start-up and shutdown, the message boxes and the
-// documents folder as Qt sees it.
+// The main window's part in start-up and shutdown (settings, geometry,
+// fonts), the message boxes and the documents folder as Qt sees it.
 #include "platform/qt_message_boxes.h"
+#include "shell/desktop.h"
 #include "shell/folders.h"
 #include "shell/settings.h"
 #include "ui/main_window.h"
+#include "ui_test_support.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
-#include <fstream>
-
 namespace fs = std::filesystem;
 using kirogi::Folders;
-using kirogi::MainWindow;
+using kirogi::RecordingDesktop;
 using kirogi::RecordingMessageBoxes;
+using kirogi::TMainFrm;
+
+using kirogi::test::readFile;
+using kirogi::test::writeFile;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& p, std::string_view bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
 
 int lineCount(const std::string& text) {
     int n = 0;
@@ -47,26 +45,17 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir root_;
+    kirogi::test::TempUser user_;
     RecordingMessageBoxes boxes_;
+    RecordingDesktop desktop_;
 
-    fs::path root() const { return root_.path().toStdString(); }
-
-    // Empty user folders over the shipped data of the source tree.
-    Folders freshFolders(const char* name) {
-        kirogi::BaseFolders base;
-        base.dataHome = root() / name / "data";
-        base.documents = root() / name / "docs";
-        base.program = KIROGI_SOURCE_DATA_DIR;
-        return kirogi::SetFolderVars(base, boxes_);
-    }
+    fs::path root() const { return user_.root(); }
+    Folders freshFolders(const char* name) { return user_.folders(name, boxes_); }
 
 private slots:
     void initTestCase() {
-        QVERIFY(root_.isValid());
-        qputenv("HOME", QFile::encodeName(root_.path() + "/home"));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root_.path() + "/config"));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(root_.path() + "/xdgdata"));
+        QVERIFY(user_.valid());
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1280, 1024));
     }
 
     void init() { boxes_.shown.clear(); }
@@ -74,11 +63,11 @@ private slots:
     void creationInstallsReadsTheSettingsAndCloseWritesThem() {
         const Folders f = freshFolders("start");
         writeFile(f.SysFolder / "Kirogi6.rng", "MainFrmLeft,30\r\nMainFrmTop,40\r\n"
-                                               "MainFrmWidth,600\r\nMainFrmHeight,400\r\n"
+                                               "MainFrmWidth,900\r\nMainFrmHeight,700\r\n"
                                                "MainRestoreFlg,1\r\nUsrMainFontSize,20\r\n"
                                                "KanaFlg,1\r\nLV1Column3Wd,77\r\n");
         {
-            MainWindow w(f, boxes_);
+            TMainFrm w(f, boxes_, desktop_);
             QVERIFY(fs::exists(f.SysFolder / "Leaf108.txt"));
             QVERIFY(fs::exists(f.UsrFolder / "Class0" / "bookA" / "sample_words.utx"));
             QVERIFY(w.settings().KanaFlg);
@@ -86,17 +75,21 @@ private slots:
             auto* memo = w.findChild<QPlainTextEdit*>("MainMemo");
             QVERIFY(memo);
             QCOMPARE(memo->font().pointSize(), 20);
-            QCOMPARE(w.size(), QSize(600, 400));
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            w.resize(620, 410);
+            QCOMPARE(w.pos(), QPoint(30, 40));
+            QCOMPARE(w.size(), QSize(900, 700));
+            // The loaded flags reach their check boxes at the first show.
+            QVERIFY(w.findChild<QCheckBox*>("CheckBox7")->isChecked());
+            QVERIFY(!w.findChild<QCheckBox*>("CheckBox3")->isChecked());
+            w.resize(920, 710);
             w.close();
         }
         const std::string text = readFile(f.SysFolder / "Kirogi6.rng");
         QCOMPARE(lineCount(text), 42);
         QVERIFY(text.ends_with("\r\n"));
-        QVERIFY(text.find("MainFrmWidth,620\r\n") != std::string::npos);
-        QVERIFY(text.find("MainFrmHeight,410\r\n") != std::string::npos);
+        QVERIFY(text.find("MainFrmWidth,920\r\n") != std::string::npos);
+        QVERIFY(text.find("MainFrmHeight,710\r\n") != std::string::npos);
         QVERIFY(text.find("LV1Column3Wd,77\r\n") != std::string::npos);
         QVERIFY(text.find("KanaFlg,1\r\n") != std::string::npos);
         QVERIFY(text.find("BoldFlg,0\r\n") != std::string::npos);
@@ -108,7 +101,7 @@ private slots:
         writeFile(root() / "blocked" / "not-a-folder", "");
         f.SysFolder = root() / "blocked" / "not-a-folder";
         {
-            MainWindow w(f, boxes_);
+            TMainFrm w(f, boxes_, desktop_);
             w.close();
         }
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
@@ -121,7 +114,7 @@ private slots:
     void noWriteFlagEndsWithoutWritingTheSettings() {
         const Folders f = freshFolders("nowrite");
         {
-            MainWindow w(f, boxes_);
+            TMainFrm w(f, boxes_, desktop_);
             w.NoWriteFlg = true;
             w.close();
         }
@@ -129,18 +122,66 @@ private slots:
         QVERIFY(boxes_.shown.empty());
     }
 
-    void f7ConvertsTheKoreanText() {
-        const Folders f = freshFolders("convert");
-        MainWindow w(f, boxes_);
+    // The stored geometry is used only when all four values are positive, the
+    // window ends inside the screen and restoring is on; otherwise the window
+    // takes its designed size in the middle of the screen.
+    void storedGeometryIsUsedOnlyWhenItFits_data() {
+        QTest::addColumn<QByteArray>("rng");
+        QTest::addColumn<bool>("restored");
+        const QByteArray on = "MainRestoreFlg,1\r\n";
+        QTest::newRow("fits") << on + "MainFrmLeft,10\r\nMainFrmTop,20\r\nMainFrmWidth,900\r\n"
+                                      "MainFrmHeight,700\r\n"
+                              << true;
+        QTest::newRow("left 0") << on + "MainFrmLeft,0\r\nMainFrmTop,20\r\nMainFrmWidth,900\r\n"
+                                        "MainFrmHeight,700\r\n"
+                                << false;
+        QTest::newRow("right edge on the screen's edge")
+            << on + "MainFrmLeft,380\r\nMainFrmTop,20\r\nMainFrmWidth,900\r\nMainFrmHeight,700\r\n"
+            << false;
+        QTest::newRow("restoring off")
+            << QByteArray("MainRestoreFlg,0\r\nMainFrmLeft,10\r\nMainFrmTop,20\r\n"
+                          "MainFrmWidth,900\r\nMainFrmHeight,700\r\n")
+            << false;
+        QTest::newRow("no settings file") << QByteArray() << false;
+    }
+    void storedGeometryIsUsedOnlyWhenItFits() {
+        QFETCH(QByteArray, rng);
+        QFETCH(bool, restored);
+        const Folders f = freshFolders(QTest::currentDataTag());
+        if (!rng.isEmpty()) writeFile(f.SysFolder / "Kirogi6.rng", rng.toStdString());
+        TMainFrm w(f, boxes_, desktop_);
         w.NoWriteFlg = true;
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        auto* memo = w.findChild<QPlainTextEdit*>("MainMemo");
-        memo->setPlainText(QStringLiteral("한국어"));
-        memo->setFocus();
-        QTest::keyClick(memo, Qt::Key_F7);
-        QVERIFY(!w.findChild<QLineEdit*>("YomiEdit")->text().isEmpty());
-        QVERIFY(!w.findChild<QLineEdit*>("KanaEdit")->text().isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (restored) {
+            QCOMPARE(w.geometry().size(), QSize(900, 700));
+            QCOMPARE(w.pos(), QPoint(10, 20));
+        } else {
+            const QRect screen = w.screen()->geometry();
+            QCOMPARE(w.size(), QSize(840, 720));
+            QCOMPARE(w.pos(),
+                     QPoint((screen.width() - w.width()) / 2, (screen.height() - w.height()) / 2));
+        }
+    }
+
+    // The font names the settings store render with installed families of
+    // the right region.
+    void storedFontNamesRenderWithInstalledFamilies_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("installed");
+        QTest::newRow("Hangul") << "Malgun Gothic"
+                                << "Noto Sans CJK KR";
+        QTest::newRow("Japanese") << "Yu Gothic UI"
+                                  << "Noto Sans CJK JP";
+        QTest::newRow("IPA") << "Segoe UI"
+                             << "DejaVu Sans";
+    }
+    void storedFontNamesRenderWithInstalledFamilies() {
+        QFETCH(QString, stored);
+        QFETCH(QString, installed);
+        if (!QFontDatabase::families().contains(installed))
+            QSKIP(qPrintable(installed + " is not installed"));
+        QCOMPARE(QFontInfo(QFont(stored)).family(), installed);
     }
 
     // The core reads user-dirs.dirs itself; it must agree with Qt's reading.
@@ -191,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+KIROGI_UI_TEST(MainWindowTest);
 #include "main_window_test.moc"

@@ -1,0 +1,72 @@
+// Shared pieces of the main window's widget tests: the registry of test
+// classes that ui_test_main.cpp runs, temporary user folders and file
+// helpers.
+#pragma once
+
+#include "shell/folders.h"
+#include "shell/message_box.h"
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kirogi::test {
+
+// Every test class of the executable, in registration order.
+inline std::vector<std::function<QObject*()>>& uiTestClasses() {
+    static std::vector<std::function<QObject*()>> classes;
+    return classes;
+}
+
+#define KIROGI_UI_TEST(Class)                                                                      \
+    static const bool registered##Class = [] {                                                     \
+        kirogi::test::uiTestClasses().push_back([] { return new Class; });                         \
+        return true;                                                                               \
+    }()
+
+inline void writeFile(const std::filesystem::path& p, std::string_view bytes) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+inline std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A UTF-16 LE file with byte-order mark as text.
+inline QString readUtf16File(const std::filesystem::path& p) {
+    const std::string bytes = readFile(p);
+    if (bytes.size() < 2 || bytes.compare(0, 2, "\xFF\xFE") != 0) return {};
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.data() + 2),
+                              static_cast<qsizetype>((bytes.size() - 2) / 2));
+}
+
+// Empty user folders under a temporary root, over the shipped data of the
+// source tree.
+class TempUser {
+public:
+    TempUser() = default;
+    bool valid() const { return root_.isValid(); }
+    std::filesystem::path root() const { return root_.path().toStdString(); }
+
+    Folders folders(const char* name, MessageBoxes& boxes) const {
+        BaseFolders base;
+        base.dataHome = root() / name / "data";
+        base.documents = root() / name / "docs";
+        base.program = KIROGI_SOURCE_DATA_DIR;
+        return SetFolderVars(base, boxes);
+    }
+
+private:
+    QTemporaryDir root_;
+};
+
+} // namespace kirogi::test
