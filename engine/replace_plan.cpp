@@ -16,32 +16,60 @@ void ReplacePlan::add(std::u16string sub, std::u16string rep) {
     pairs_.push_back({std::move(sub), std::move(rep), last, middle});
 }
 
+namespace {
+
+// Keys seen in a text, hashed into a small bit set (a collision only lets a
+// pattern through to the real search).
+constexpr std::size_t kSeenBits = 4096;
+std::size_t seenSlot(std::uint32_t k) {
+    return (k * 2654435761u) >> 20;
+}
+
+// The keys of a text: every character and every pair of neighbours, once
+// each, sorted, and their bit set. The rules of one conversion ask for the
+// keys of the same text many times over, so the last answer is kept.
+struct TextKeys {
+    std::u16string text;
+    std::vector<std::uint32_t> keys;
+    std::bitset<kSeenBits> seen;
+};
+
+const TextKeys& keysOf(const std::u16string& text) {
+    thread_local TextKeys last;
+    thread_local bool valid = false;
+    if (valid && last.text == text) return last;
+    last.text = text;
+    last.keys.clear();
+    last.seen.reset();
+    auto note = [&](std::uint32_t k) {
+        last.keys.push_back(k);
+        last.seen.set(seenSlot(k));
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        note(ReplacePlan::key(text[i], 0xFFFF));
+        if (i + 1 < text.size()) note(ReplacePlan::key(text[i], text[i + 1]));
+    }
+    std::sort(last.keys.begin(), last.keys.end());
+    last.keys.erase(std::unique(last.keys.begin(), last.keys.end()), last.keys.end());
+    valid = true;
+    return last;
+}
+
+} // namespace
+
 void ReplacePlan::mark(const std::u16string& text, std::uint32_t from,
                        std::vector<std::uint64_t>& marks) const {
     marks.assign((pairs_.size() + 63) / 64, 0);
-    // The keys of the text, once each, and a bit per key for quick tests.
-    std::vector<std::uint32_t> keys;
-    keys.reserve(text.size() * 2);
-    std::bitset<kSeenBits> seen;
-    auto note = [&](std::uint32_t k) {
-        keys.push_back(k);
-        seen.set(seenSlot(k));
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        note(key(text[i], 0xFFFF));
-        if (i + 1 < text.size()) note(key(text[i], text[i + 1]));
-    }
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    const TextKeys& tk = keysOf(text);
     // A pattern is a candidate when its first, middle and last two
     // characters all occur in the text.
-    for (std::uint32_t k : keys) {
+    for (std::uint32_t k : tk.keys) {
         const auto it = byKey_.find(k);
         if (it == byKey_.end()) continue;
         const auto& v = it->second;
         for (auto i = std::lower_bound(v.begin(), v.end(), from); i != v.end(); ++i) {
             const Pair& p = pairs_[*i];
-            if (seen.test(seenSlot(p.last)) && seen.test(seenSlot(p.middle)))
+            if (tk.seen.test(seenSlot(p.last)) && tk.seen.test(seenSlot(p.middle)))
                 marks[*i / 64] |= std::uint64_t(1) << (*i % 64);
         }
     }
@@ -49,7 +77,8 @@ void ReplacePlan::mark(const std::u16string& text, std::uint32_t from,
 
 void ReplacePlan::apply(RuleText& t) const {
     if (t.reference()) {
-        for (const Pair& p : pairs_) t.replace(p.sub, p.rep);
+        for (const Pair& p : pairs_)
+            t.replace(p.sub, p.rep);
         return;
     }
     std::vector<std::uint64_t> marks;

@@ -33,11 +33,11 @@ private:
         std::uint32_t last;   // key of the pattern's last two characters
         std::uint32_t middle; // and of two in its middle
     };
-    // Keys seen in a text, hashed into a small bit set (a collision only lets
-    // a pattern through to the real search).
-    static constexpr std::size_t kSeenBits = 4096;
-    static std::size_t seenSlot(std::uint32_t k) { return (k * 2654435761u) >> 20; }
+
+public:
     static std::uint32_t key(char16_t a, char16_t b) { return (std::uint32_t(a) << 16) | b; }
+
+private:
     // Sets a bit in marks for every replacement from `from` on that can
     // match text; clears all others.
     void mark(const std::u16string& text, std::uint32_t from,

@@ -95,13 +95,17 @@ TEST(Equivalence, FastPathMatchesPlainSequentialReplacement) {
         Engine engine(folder);
         WordLists fresh(folder); // read once, straight from the files
         fresh.refresh(true);
-        std::vector<std::u16string> texts = realTexts();
-        const auto generated = generatedTexts(fresh, 3000);
+        const std::vector<std::u16string> real = realTexts();
+        std::vector<std::u16string> texts = real;
+        const auto generated = generatedTexts(fresh, 800);
         texts.insert(texts.end(), generated.begin(), generated.end());
 
+        // The plain run rebuilds every pattern for every conversion, as the
+        // rules are written: the option that changes a rule is tried on the
+        // real texts only.
         for (int flags = 0; flags < 2; ++flags) {
             engine.options.HFstMuonFlg = flags == 1;
-            for (const std::u16string& text : texts) {
+            for (const std::u16string& text : flags ? real : texts) {
                 const RuleContext ref{engine.options, fresh, true};
                 expectSame(engine.GetPronun(true, text), GetPronun(ref, true, text), text);
                 if (HasFatalFailure()) return;

@@ -1,0 +1,207 @@
+// The main window's actions, menu bar, the Korean text area's context menu
+// and the timers.
+#include "ui/main_window.h"
+
+#include "ui/edit_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace kirogi {
+namespace {
+
+QAction* action(QObject* parent, const char* name, const QString& caption) {
+    auto* a = new QAction(caption, parent);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+// A tool bar button runs its action and follows its enabled state.
+void bind(QToolButton* button, QAction* a) {
+    QObject::connect(button, &QToolButton::clicked, a, &QAction::trigger);
+    QObject::connect(a, &QAction::changed, button,
+                     [button, a] { button->setEnabled(a->isEnabled()); });
+    button->setEnabled(a->isEnabled());
+}
+
+QTimer* timer(QObject* parent, const char* name, int interval) {
+    auto* t = new QTimer(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setInterval(interval);
+    return t;
+}
+
+} // namespace
+
+void TMainFrm::BuildActions() {
+    ShowRegFrm = action(this, "ShowRegFrm", QStringLiteral("単語登録"));
+    ShowModFrm = action(this, "ShowModFrm", QStringLiteral("単語編集"));
+    ShowSearchFrm = action(this, "ShowSearchFrm", QStringLiteral("単語帳検索"));
+    ShowNewFrm = action(this, "ShowNewFrm", QStringLiteral("新規作成"));
+    ConvPron = action(this, "ConvPron", QStringLiteral("変換"));
+    Transfer = action(this, "Transfer", QStringLiteral("転送"));
+    ChangeProp = action(this, "ChangeProp", QStringLiteral("単語帳の属性変更"));
+    CloseWB = action(this, "CloseWB", QStringLiteral("単語帳を閉じる"));
+    DeleteWB = action(this, "DeleteWB", QStringLiteral("単語帳を削除する"));
+    EditByWordPad = action(this, "EditByWordPad", QStringLiteral("メモ帳で単語帳を編集する"));
+    MoveWord = action(this, "MoveWord", QStringLiteral("単語の移動"));
+    DelWord = action(this, "DelWord", QStringLiteral("単語の削除"));
+
+    connect(ConvPron, &QAction::triggered, this, &TMainFrm::ConvPronExecute);
+    for (QAction* a : {ShowRegFrm, ShowModFrm, ShowSearchFrm, ShowNewFrm, Transfer, ChangeProp,
+                       CloseWB, DeleteWB, EditByWordPad, MoveWord, DelWord})
+        connect(a, &QAction::triggered, this, [this, a] { Later(a->objectName()); });
+
+    bind(SpeedButton2, ShowRegFrm);
+    bind(SpeedButton3, ShowModFrm);
+    bind(SpeedButton4, ShowSearchFrm);
+    bind(SpeedButton6, ConvPron);
+    bind(SpeedButton7, Transfer);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TMainFrm::SpeedButton1Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &QWidget::close);
+    connect(SpeedButton12, &QToolButton::clicked, this,
+            [this] { Later(QStringLiteral("SpeedButton12")); });
+}
+
+void TMainFrm::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto later = [this](QMenu* menu, const char* name, const QString& caption,
+                        bool checkable = false) {
+        QAction* a = action(menu, name, caption);
+        a->setCheckable(checkable);
+        menu->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a] { Later(a->objectName()); });
+        return a;
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("ファイル"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    QAction* close = action(file, "CloseItem", QStringLiteral("閉じる"));
+    file->addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    // The standard edit commands act on the text field that had the focus
+    // last; the scroll-bar item is ticked as the menu opens.
+    QMenu* edit = bar->addMenu(QStringLiteral("編集"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    editMenu_ = new EditCommands([this] { return EditTarget(); }, edit);
+    editMenu_->AddTo(edit, false);
+    edit->addSeparator();
+    HorBarItem =
+        action(edit, "HorBarItem", QStringLiteral("韓国語エリアに横方向のスクロールバーを配置"));
+    HorBarItem->setCheckable(true);
+    edit->addAction(HorBarItem);
+    connect(HorBarItem, &QAction::triggered, this, &TMainFrm::HorBarToggle);
+    connect(edit, &QMenu::aboutToShow, this, [this] {
+        editMenu_->Update();
+        HorBarItem->setChecked(settings_.HorBarFlg);
+    });
+
+    QMenu* book = bar->addMenu(QStringLiteral("単語帳"));
+    book->setObjectName(QStringLiteral("WordBookMenu"));
+    book->addAction(ShowNewFrm);
+    book->addAction(ChangeProp);
+    book->addAction(CloseWB);
+    book->addAction(DeleteWB);
+    book->addSeparator();
+    book->addAction(EditByWordPad);
+    book->addSeparator();
+    book->addAction(ShowRegFrm);
+    book->addAction(ShowModFrm);
+    book->addAction(MoveWord);
+    book->addAction(DelWord);
+    book->addSeparator();
+    QAction* resetInput = later(book, "ResetInputItem", QStringLiteral("リセット入力"), true);
+    QAction* regClear = later(book, "RegClearItem", QStringLiteral("登録後クリア"), true);
+    QAction* lastVisible =
+        later(book, "LastVisibleItem", QStringLiteral("ロード時の最下行表示"), true);
+    book->addSeparator();
+    book->addAction(ShowSearchFrm);
+    connect(book, &QMenu::aboutToShow, this, [this, resetInput, regClear, lastVisible] {
+        resetInput->setChecked(settings_.ResetInputFlg);
+        regClear->setChecked(settings_.RegClearFlg);
+        lastVisible->setChecked(settings_.LastVisibleFlg);
+    });
+
+    QMenu* trans = bar->addMenu(QStringLiteral("転送モード"));
+    trans->setObjectName(QStringLiteral("TransferMenu"));
+    QAction* modes[4] = {
+        later(trans, "TransRichItem", QStringLiteral("リッチテキスト"), true),
+        later(trans, "TransHexItem", QStringLiteral("16進 数値文字参照"), true),
+        later(trans, "TransDecItem", QStringLiteral("10進 数値文字参照"), true),
+        later(trans, "TransTextItem", QStringLiteral("テキスト"), true),
+    };
+    trans->addSeparator();
+    QAction* transClear = later(trans, "TransClearItem", QStringLiteral("転送後クリア"), true);
+    QAction* pasteSlow = later(trans, "PasteSlowItem",
+                               QStringLiteral("貼り付けタイミングを遅くする 0.3 → 0.8 sec"), true);
+    connect(trans, &QMenu::aboutToShow, this, [this, modes, transClear, pasteSlow] {
+        for (int i = 0; i < 4; ++i)
+            modes[i]->setChecked(settings_.TransIndex == i);
+        transClear->setChecked(settings_.TransClearFlg);
+        pasteSlow->setChecked(settings_.PasteSlowFlg);
+    });
+
+    QMenu* options = bar->addMenu(QStringLiteral("オプション"));
+    options->setObjectName(QStringLiteral("OptionMenu"));
+    later(options, "OptionItem", QStringLiteral("オプション"));
+    options->addSeparator();
+    QAction* kirogiIme =
+        later(options, "KirogiImeItem", QStringLiteral("ハングル入力方法 - キロギ"), true);
+    QAction* systemIme = later(options, "MicroImeItem",
+                               QStringLiteral("ハングル入力方法 - Microsoft 韓国語IME"), true);
+    connect(options, &QMenu::aboutToShow, this, [this, kirogiIme, systemIme] {
+        kirogiIme->setChecked(!settings_.MicroImeFlg);
+        systemIme->setChecked(settings_.MicroImeFlg);
+    });
+
+    QMenu* tools = bar->addMenu(QStringLiteral("ツール"));
+    tools->setObjectName(QStringLiteral("ToolMenu"));
+    later(tools, "Uni10Item", QStringLiteral("ユニコード10進　コード値チェッカ"));
+    later(tools, "Uni16Item", QStringLiteral("ユニコード16進　コード値チェッカ"));
+    tools->addSeparator();
+    later(tools, "CountItem", QStringLiteral("文字数カウンタ"));
+
+    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    later(help, "HelpItem", QStringLiteral("ヘルプ"));
+    later(help, "VersionItem", QStringLiteral("バージョン情報"));
+
+    // The Korean text area's own menu: the edit commands on it and the
+    // scroll-bar item.
+    MemoPopup = new QMenu(this);
+    MemoPopup->setObjectName(QStringLiteral("MemoPopup"));
+    memoMenu_ = new EditCommands([this] { return MainMemo; }, MemoPopup);
+    memoMenu_->AddTo(MemoPopup, true);
+    MemoPopup->addSeparator();
+    HorBarPopItem = action(MemoPopup, "HorBarPopItem", HorBarItem->text());
+    HorBarPopItem->setCheckable(true);
+    MemoPopup->addAction(HorBarPopItem);
+    connect(HorBarPopItem, &QAction::triggered, this, &TMainFrm::HorBarToggle);
+    MainMemo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MainMemo, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        memoMenu_->Update();
+        HorBarPopItem->setChecked(settings_.HorBarFlg);
+        MemoPopup->popup(MainMemo->viewport()->mapToGlobal(at));
+    });
+}
+
+void TMainFrm::BuildTimers() {
+    // The delayed actions of the word book pane, the training page, the
+    // transfer and the word search; each part starts its own.
+    DoorTimer = timer(this, "DoorTimer", 20);
+    OpenTimer = timer(this, "OpenTimer", 16);
+    ResultTimer = timer(this, "ResultTimer", 500);
+    SearchTimer = timer(this, "SearchTimer", 50);
+    PasteTimer = timer(this, "PasteTimer", 300);
+    PasteTimer->setSingleShot(true);
+    CallTimer = timer(this, "CallTimer", 800);
+}
+
+} // namespace kirogi

@@ -1,0 +1,184 @@
+#include "ui/pron_lab.h"
+
+#include "ui/edit_menu.h"
+#include "ui/qt_text.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace kirogi {
+namespace {
+
+// Places within the page at its designed size; the fields stretch with the
+// page and the copy buttons keep to its right edge.
+constexpr int kFieldLeft = 99;
+constexpr int kFieldHeight = 28;
+constexpr int kFieldRightMargin = 57; // copy button and the gaps around it
+constexpr int kCopyRightMargin = 51;
+constexpr int kFieldTops[4] = {45, 90, 130, 170};
+
+QToolButton* button(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setGeometry(place);
+    return b;
+}
+
+QLineEdit* field(QWidget* parent, const char* name, const QString& family) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    QFont font = e->font();
+    font.setFamily(family);
+    e->setFont(font);
+    UseJapaneseEditMenu(e);
+    return e;
+}
+
+} // namespace
+
+TPronLab::TPronLab(PronunCommands& pron, const EngineOptions& options, const QString& ipaFont,
+                   QWidget* parent)
+    : QWidget(parent), pron_(pron), options_(options) {
+    setObjectName(QStringLiteral("PronLabSheet"));
+    SpeedButton16 = button(this, "SpeedButton16", QStringLiteral("クリア"), {99, 8, 75, 30});
+    SpeedButton15 = button(this, "SpeedButton15", QStringLiteral("貼り付け"), {180, 8, 75, 30});
+    CvBtn = button(this, "CvBtn", QStringLiteral("変換 (F7)"), {271, 8, 75, 30});
+    SpeedButton8 = button(this, "SpeedButton8", QStringLiteral("発音変化(F10)"), {361, 8, 120, 30});
+
+    LabeledEdit9 = field(this, "LabeledEdit9", QStringLiteral("Malgun Gothic"));
+    LabeledEdit5 = field(this, "LabeledEdit5", QStringLiteral("Malgun Gothic"));
+    LabeledEdit6 = field(this, "LabeledEdit6", QStringLiteral("Yu Gothic UI"));
+    LabeledEdit7 = field(this, "LabeledEdit7", ipaFont);
+    const QString captions[4] = {QStringLiteral("韓国語原文 : "), QStringLiteral("読みハングル : "),
+                                 QStringLiteral("発音カナ : "), QStringLiteral("発音記号 : ")};
+    QLineEdit* fields[4] = {LabeledEdit9, LabeledEdit5, LabeledEdit6, LabeledEdit7};
+    for (int i = 0; i < 4; ++i) {
+        labels_[i] = new QLabel(captions[i], this);
+        labels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        labels_[i]->setBuddy(fields[i]);
+    }
+    CpBtn3 = button(this, "CpBtn3", QStringLiteral("Copy"), {});
+    CpBtn1 = button(this, "CpBtn1", QStringLiteral("Copy"), {});
+    CpBtn2 = button(this, "CpBtn2", QStringLiteral("Copy"), {});
+
+    for (QLineEdit* result : {LabeledEdit5, LabeledEdit6, LabeledEdit7}) {
+        ColourResult(result);
+        connect(result, &QLineEdit::textChanged, this, [result] { ColourResult(result); });
+    }
+    LabeledEdit9->installEventFilter(this);
+
+    connect(SpeedButton16, &QToolButton::clicked, this, &TPronLab::SpeedButton16Click);
+    connect(SpeedButton15, &QToolButton::clicked, this, &TPronLab::SpeedButton15Click);
+    connect(CvBtn, &QToolButton::clicked, this, &TPronLab::CvBtnClick);
+    connect(SpeedButton8, &QToolButton::clicked, this, &TPronLab::reportRequested);
+    connect(CpBtn3, &QToolButton::clicked, this, [this] { CopyField(LabeledEdit5); });
+    connect(CpBtn1, &QToolButton::clicked, this, [this] { CopyField(LabeledEdit6); });
+    connect(CpBtn2, &QToolButton::clicked, this, [this] { CopyField(LabeledEdit7); });
+    Place();
+}
+
+void TPronLab::CvBtnClick() {
+    const QString text = LabeledEdit9->text();
+    if (text.isEmpty()) return;
+    const LastPronun& r = pron_.Convert(fromQ(text), options_);
+    LabeledEdit5->setText(toQ(r.GloYomih));
+    LabeledEdit6->setText(toQ(r.GloKana));
+    LabeledEdit7->setText(toQ(r.GloIpa));
+    for (QLineEdit* e : {LabeledEdit5, LabeledEdit6, LabeledEdit7})
+        e->setCursorPosition(0);
+}
+
+void TPronLab::SpeedButton15Click() {
+    LabeledEdit9->paste();
+    LabeledEdit9->setFocus();
+    LabeledEdit9->end(false);
+}
+
+void TPronLab::SpeedButton16Click() {
+    for (QLineEdit* e : {LabeledEdit9, LabeledEdit5, LabeledEdit6, LabeledEdit7})
+        e->clear();
+    LabeledEdit9->setFocus();
+}
+
+void TPronLab::TakeText(const QString& text) {
+    for (QLineEdit* e : {LabeledEdit5, LabeledEdit6, LabeledEdit7})
+        e->clear();
+    LabeledEdit9->setText(text);
+    LabeledEdit9->end(false);
+}
+
+void TPronLab::CopyField(QLineEdit* field) {
+    if (field->text().isEmpty()) return;
+    field->setFocus();
+    field->selectAll();
+    field->copy();
+}
+
+void TPronLab::ColourResult(QLineEdit* field) {
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, field->text().isEmpty()
+                                   ? QApplication::palette().color(QPalette::Button)
+                                   : QColor(Qt::white));
+    field->setPalette(p);
+}
+
+bool TPronLab::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the input field converts; the key itself goes no further.
+    if (watched == LabeledEdit9 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            CvBtnClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPronLab::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Place();
+}
+
+void TPronLab::Place() {
+    // The labels stand left of the fields; a caption wider than the designed
+    // margin pushes the fields right rather than being cut.
+    int labelWidth = kFieldLeft - 4;
+    for (QLabel* l : labels_)
+        labelWidth = std::max(labelWidth, l->sizeHint().width());
+    const int left = std::max(kFieldLeft, labelWidth + 8);
+    const int fieldWidth = std::max(80, width() - left - kFieldRightMargin);
+    // A page lower than designed draws the four rows closer together, so
+    // that all of them stay in view.
+    int tops[4] = {kFieldTops[0], kFieldTops[1], kFieldTops[2], kFieldTops[3]};
+    if (height() < kFieldTops[3] + kFieldHeight + 2) {
+        const int first = 40;
+        const int pitch = std::max(kFieldHeight + 1, (height() - first - kFieldHeight - 2) / 3);
+        for (int i = 0; i < 4; ++i)
+            tops[i] = first + i * pitch;
+    }
+    QLineEdit* fields[4] = {LabeledEdit9, LabeledEdit5, LabeledEdit6, LabeledEdit7};
+    for (int i = 0; i < 4; ++i) {
+        fields[i]->setGeometry(left, tops[i], fieldWidth, kFieldHeight);
+        labels_[i]->setGeometry(left - 4 - labelWidth, tops[i], labelWidth, kFieldHeight);
+    }
+    const int copyLeft = left + fieldWidth + kFieldRightMargin - kCopyRightMargin;
+    QToolButton* copies[3] = {CpBtn3, CpBtn1, CpBtn2};
+    for (int i = 0; i < 3; ++i)
+        copies[i]->setGeometry(copyLeft, tops[i + 1] - 1, 45, kFieldHeight + 2);
+    // The command row starts where the fields do.
+    const int shift = left - kFieldLeft;
+    SpeedButton16->move(99 + shift, 8);
+    SpeedButton15->move(180 + shift, 8);
+    CvBtn->move(271 + shift, 8);
+    SpeedButton8->move(361 + shift, 8);
+}
+
+} // namespace kirogi

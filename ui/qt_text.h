@@ -1,0 +1,28 @@
+// Moving text between the core's UTF-16 strings and Qt's fields.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace kirogi {
+
+inline QString toQ(std::u16string_view s) {
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+inline std::u16string fromQ(const QString& s) {
+    return s.toStdU16String();
+}
+
+// The text of a multi-line field as the rest of the program sees it: every
+// line break as CR LF.
+inline std::u16string MemoText(const QPlainTextEdit* memo) {
+    QString text = memo->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return fromQ(text);
+}
+
+} // namespace kirogi
