@@ -1,5 +1,8 @@
 #include "ui/main_window.h"
 
+#include "ui/han_input_panel.h"
+#include "ui/hangul_chart.h"
+
 #include "engine/text_codec.h"
 #include "shell/atomic_file.h"
 #include "shell/data_version.h"
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
@@ -252,6 +256,35 @@ void TMainFrm::MakeCompo() {
     FMLab->setGeometry(8, px(firstHeight * 2.9), panel7Width - 16,
                        FMLab->heightForWidth(panel7Width - 16));
     Panel7->setMinimumHeight(FMLab->geometry().bottom() + 4);
+    MakeHangulPanels();
+}
+
+// The Hangul panel and its full-syllable page take the places of their tabs
+// on the "韓国語" page; the chart fills the "字母と記号" page.
+void TMainFrm::MakeHangulPanels() {
+    for (const char* name : {"HanInputSheet", "ZenHangulSheet"}) {
+        QWidget* placeholder = PageControl5->findChild<QWidget*>(QLatin1String(name));
+        if (!placeholder) continue;
+        PageControl5->removeTab(PageControl5->indexOf(placeholder));
+        placeholder->deleteLater();
+    }
+    hanPanel_ = new THanInputPanel(ScSmallFlg);
+    hanPanel_->setObjectName(QStringLiteral("HanInputSheet"));
+    hanPanel_->installInto(PageControl5, 0);
+    hanPanel_->setTargetResolver([this]() -> QWidget* {
+        return Edit1->hasFocus() ? static_cast<QWidget*>(Edit1) : MainMemo;
+    });
+    hanHooks_.panel = hanPanel_;
+    SetHanPanel(&hanHooks_);
+
+    QWidget* chartPage = PageControl1->findChild<QWidget*>(QStringLiteral("HangulChartSheet"));
+    if (!chartPage) return;
+    auto* chart = new HangulChart(SpeedButton1->sizeHint().height());
+    chart->setObjectName(QStringLiteral("HangulChart"));
+    chart->setTarget(MainMemo);
+    auto* box = new QVBoxLayout(chartPage);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(chart);
 }
 
 // The built-in panels, or the keyboard picture of the system's input method.

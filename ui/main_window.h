@@ -15,6 +15,7 @@
 #include "shell/pronun_commands.h"
 #include "shell/settings.h"
 #include "ui/main_keymap.h"
+#include "ui/han_input_panel.h"
 #include "ui/panel_hooks.h"
 
 #include <QMainWindow>
@@ -113,6 +114,7 @@ private:
     void MakeCompo();
     void ApplyInputMethodTabs();
     void SetScSmallFlg();
+    void MakeHangulPanels();
 
     // First show.
     void FirstShow();
@@ -160,6 +162,17 @@ private:
     Settings settings_;
     PronunCommands pron_;
     HanPanelHooks hanStandIn_;
+    // The real Hangul panel behind the hooks the window calls.
+    struct HanPanelAdapter : HanPanelHooks {
+        THanInputPanel* panel = nullptr;
+        void HanOpe(char16_t& key) override { panel->HanOpe(key); }
+        bool KirogiFlg() const override { return panel->KirogiFlg(); }
+        void SetKirogiFlg(bool on) override { panel->SetKirogiFlg(on); }
+        bool JamoFlg() const override { return panel->JamoFlg(); }
+        void SetJamoCheck(bool ticked) override { panel->SetJamoCheck(ticked); }
+    };
+    HanPanelAdapter hanHooks_;
+    THanInputPanel* hanPanel_ = nullptr;
     IpaPanelHooks ipaStandIn_;
     HanPanelHooks* han_ = &hanStandIn_;
     IpaPanelHooks* ipa_ = &ipaStandIn_;
