@@ -163,6 +163,12 @@ iconv -f UTF-16 -t UTF-8 "$page" | tr -d '\r' >"$tmp/page.lf"
 check "the typed markup is escaped" [ "$(nth 14)" = '<p class="basebun"><span class="ko2">&lt;b&gt;가 &amp; &quot;나&quot;&lt;/b&gt;</span></p>' ]
 check "no tag of the user's in the page" [ "$(grep -c '<b>' "$tmp/page.lf")" -eq 0 ]
 
+echo "== typing with the keys of the Hangul panel"
+key F2
+xdotool type --delay 80 'rq2aq4'
+check "r q 2 and a q 4 type 다안 through the panel" [ "$(field_text)" = "다안" ]
+shot panel-typed
+
 echo "== a pasted text of 100,000 characters"
 sentence='한국어를 공부합니다. 학교에 가요. '
 for _ in $(seq 5000); do printf '%s' "$sentence"; done >"$tmp/long.txt"
