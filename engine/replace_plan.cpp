@@ -6,16 +6,6 @@
 
 namespace kirogi {
 
-void ReplacePlan::add(std::u16string sub, std::u16string rep) {
-    if (sub.empty()) return;
-    const std::size_t n = sub.size();
-    const std::uint32_t first = n == 1 ? key(sub[0], 0xFFFF) : key(sub[0], sub[1]);
-    const std::uint32_t last = n == 1 ? first : key(sub[n - 2], sub[n - 1]);
-    const std::uint32_t middle = n < 3 ? last : key(sub[n / 2 - 1], sub[n / 2]);
-    byKey_[first].push_back(static_cast<std::uint32_t>(pairs_.size()));
-    pairs_.push_back({std::move(sub), std::move(rep), last, middle});
-}
-
 namespace {
 
 // Keys seen in a text, hashed into a small bit set (a collision only lets a
@@ -57,6 +47,18 @@ const TextKeys& keysOf(const std::u16string& text) {
 
 } // namespace
 
+void ReplacePlan::add(std::u16string sub, std::u16string rep) {
+    if (sub.empty()) return;
+    const std::size_t n = sub.size();
+    const std::uint32_t first = n == 1 ? key(sub[0], 0xFFFF) : key(sub[0], sub[1]);
+    const std::uint32_t last = n == 1 ? first : key(sub[n - 2], sub[n - 1]);
+    const std::uint32_t middle = n < 3 ? last : key(sub[n / 2 - 1], sub[n / 2]);
+    byKey_[first].push_back(static_cast<std::uint32_t>(pairs_.size()));
+    keySlots_.set(seenSlot(first));
+    pairs_.push_back({std::move(sub), std::move(rep), last, middle});
+}
+
+
 void ReplacePlan::mark(const std::u16string& text, std::uint32_t from,
                        std::vector<std::uint64_t>& marks) const {
     marks.assign((pairs_.size() + 63) / 64, 0);
@@ -64,6 +66,7 @@ void ReplacePlan::mark(const std::u16string& text, std::uint32_t from,
     // A pattern is a candidate when its first, middle and last two
     // characters all occur in the text.
     for (std::uint32_t k : tk.keys) {
+        if (!keySlots_.test(seenSlot(k))) continue;
         const auto it = byKey_.find(k);
         if (it == byKey_.end()) continue;
         const auto& v = it->second;

@@ -4,6 +4,7 @@
 
 #include "engine/rule_text.h"
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,6 +45,9 @@ private:
               std::vector<std::uint64_t>& marks) const;
 
     std::vector<Pair> pairs_;
+    // Which slots of the key hash hold any pattern: most keys of a text are
+    // ruled out here without a look-up.
+    std::bitset<4096> keySlots_;
     // Replacement indexes (ascending) by the key of their pattern's first two
     // characters; a one-character pattern is keyed by its character and 0xFFFF.
     std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> byKey_;
