@@ -58,7 +58,6 @@ void ReplacePlan::add(std::u16string sub, std::u16string rep) {
     pairs_.push_back({std::move(sub), std::move(rep), last, middle});
 }
 
-
 void ReplacePlan::mark(const std::u16string& text, std::uint32_t from,
                        std::vector<std::uint64_t>& marks) const {
     marks.assign((pairs_.size() + 63) / 64, 0);
