@@ -5,6 +5,7 @@
 
 #include "shell/folders.h"
 #include "shell/message_box.h"
+#include "tests/shell/temp_home.h" // writeFile, readFile
 
 #include <QObject>
 #include <QString>
@@ -30,16 +31,6 @@ inline std::vector<std::function<QObject*()>>& uiTestClasses() {
         kirogi::test::uiTestClasses().push_back([] { return new Class; });                         \
         return true;                                                                               \
     }()
-
-inline void writeFile(const std::filesystem::path& p, std::string_view bytes) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-inline std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A UTF-16 LE file with byte-order mark as text.
 inline QString readUtf16File(const std::filesystem::path& p) {
