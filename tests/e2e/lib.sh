@@ -1,0 +1,44 @@
+# Shared by the end-to-end scripts: tool check, temporary folder and clean-up,
+# check/fail bookkeeping, and a private Xvfb server.
+#   source lib.sh; need_tools Xvfb xdotool ...; start_xvfb
+
+# Exits with 77 (skipped) when a tool is missing.
+need_tools() {
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed (./dev installs it)"
+      exit 77
+    fi
+  done
+}
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() {
+  local what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else fail "$what"; fi
+}
+
+# A 1024x768 Xvfb server of our own; DISPLAY points at it.
+start_xvfb() {
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$tmp/display" 2>"$tmp/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+  if [ ! -s "$tmp/display" ]; then
+    echo "Xvfb did not start:"; cat "$tmp/xvfb.log"; exit 1
+  fi
+  export DISPLAY=":$(head -n1 "$tmp/display")"
+  export QT_QPA_PLATFORM=xcb
+}
