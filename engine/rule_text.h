@@ -22,6 +22,12 @@ inline char16_t T(char16_t letter) {
     return patOf(letter);
 }
 
+// Field i of a list entry; empty when the entry is too short (entries put in
+// by other means than the reader may lack fields).
+inline std::u16string_view field(const ListEntry& e, std::size_t i) {
+    return i < e.size() ? std::u16string_view(e[i]) : std::u16string_view();
+}
+
 // A rule's working copy of its text. replace() has exactly the effect of
 // ReplaceStr, but first asks a record of the characters the text may hold:
 // a pattern with a character that cannot be present cannot match, and its

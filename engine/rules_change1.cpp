@@ -22,11 +22,6 @@ using S = std::u16string;
 constexpr char16_t kNoLiaison = u'\u03A6'; // Φ: no liaison across this joint
 constexpr char16_t kKeepH = u'$';          // the following ㅎ keeps its sound
 
-// Field i of a list entry; empty when the entry is too short.
-u16string_view field(const ListEntry& e, std::size_t i) {
-    return i < e.size() ? u16string_view(e[i]) : u16string_view();
-}
-
 // Field i of every entry of a list, in the working notation. Entries whose
 // field is missing or empty are left out: an empty stem or particle would
 // turn a pattern into one that matches far more than the entry meant.

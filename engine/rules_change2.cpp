@@ -17,11 +17,6 @@ using std::u16string;
 using std::u16string_view;
 using S = std::u16string;
 
-// Field i of a list entry; empty when the entry is too short.
-u16string_view field(const ListEntry& e, std::size_t i) {
-    return i < e.size() ? u16string_view(e[i]) : u16string_view();
-}
-
 // The finals that are read as the stops [k], [t] and [p], each group in the
 // order its rules walk it, with the final it is reduced to.
 struct StopGroup {

@@ -42,3 +42,17 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$tmp/display")"
   export QT_QPA_PLATFORM=xcb
 }
+
+# stop: closes the program's window ($win, of process $pid) as a close button
+# does, with the X11_CLOSE helper in $closer, and returns its exit status
+# (99 when it had to be killed).
+stop() {
+  "$closer" "$win"
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -9 "$pid"
+    wait "$pid" 2>/dev/null
+    return 99
+  fi
+  wait "$pid"
+}

@@ -60,16 +60,6 @@ start() {
   return 1
 }
 
-stop() {
-  "$closer" "$win"
-  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -9 "$pid"
-    wait "$pid" 2>/dev/null
-    return 99
-  fi
-  wait "$pid"
-}
 
 key() { xdotool key --clearmodifiers "$@"; }
 # The focused field's whole text, through the clipboard.

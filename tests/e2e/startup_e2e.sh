@@ -36,17 +36,6 @@ start() {
   [ -n "$win" ]
 }
 
-# stop: closes the window as a close button does and returns the exit status.
-stop() {
-  "$closer" "$win"
-  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -9 "$pid"
-    wait "$pid" 2>/dev/null
-    return 99
-  fi
-  wait "$pid"
-}
 
 # Every file and folder of the user with size, time and mode (caches aside).
 snapshot() {
