@@ -1,80 +1,143 @@
 #include "engine/replace_plan.h"
 
 #include <algorithm>
-#include <bit>
-#include <bitset>
 
 namespace kirogi {
 
-namespace {
-
-// Keys seen in a text, hashed into a small bit set (a collision only lets a
-// pattern through to the real search).
-constexpr std::size_t kSeenBits = 4096;
-std::size_t seenSlot(std::uint32_t k) {
-    return (k * 2654435761u) >> 20;
-}
-
-// The keys of a text: every character and every pair of neighbours, once
-// each, sorted, and their bit set. The rules of one conversion ask for the
-// keys of the same text many times over, so the last answer is kept.
-struct TextKeys {
-    std::u16string text;
-    std::vector<std::uint32_t> keys;
-    std::bitset<kSeenBits> seen;
-};
-
-const TextKeys& keysOf(const std::u16string& text) {
-    thread_local TextKeys last;
-    thread_local bool valid = false;
-    if (valid && last.text == text) return last;
-    last.text = text;
-    last.keys.clear();
-    last.seen.reset();
-    auto note = [&](std::uint32_t k) {
-        last.keys.push_back(k);
-        last.seen.set(seenSlot(k));
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        note(ReplacePlan::key(text[i], 0xFFFF));
-        if (i + 1 < text.size()) note(ReplacePlan::key(text[i], text[i + 1]));
-    }
-    std::sort(last.keys.begin(), last.keys.end());
-    last.keys.erase(std::unique(last.keys.begin(), last.keys.end()), last.keys.end());
-    valid = true;
-    return last;
-}
-
-} // namespace
-
 void ReplacePlan::add(std::u16string sub, std::u16string rep) {
     if (sub.empty()) return;
-    const std::size_t n = sub.size();
-    const std::uint32_t first = n == 1 ? key(sub[0], 0xFFFF) : key(sub[0], sub[1]);
-    const std::uint32_t last = n == 1 ? first : key(sub[n - 2], sub[n - 1]);
-    const std::uint32_t middle = n < 3 ? last : key(sub[n / 2 - 1], sub[n / 2]);
-    byKey_[first].push_back(static_cast<std::uint32_t>(pairs_.size()));
-    keySlots_.set(seenSlot(first));
-    pairs_.push_back({std::move(sub), std::move(rep), last, middle});
+    pairs_.push_back({std::move(sub), std::move(rep)});
 }
 
-void ReplacePlan::mark(const std::u16string& text, std::uint32_t from,
-                       std::vector<std::uint64_t>& marks) const {
-    marks.assign((pairs_.size() + 63) / 64, 0);
-    const TextKeys& tk = keysOf(text);
-    // A pattern is a candidate when its first, middle and last two
-    // characters all occur in the text.
-    for (std::uint32_t k : tk.keys) {
-        if (!keySlots_.test(seenSlot(k))) continue;
-        const auto it = byKey_.find(k);
-        if (it == byKey_.end()) continue;
-        const auto& v = it->second;
-        for (auto i = std::lower_bound(v.begin(), v.end(), from); i != v.end(); ++i) {
-            const Pair& p = pairs_[*i];
-            if (tk.seen.test(seenSlot(p.last)) && tk.seen.test(seenSlot(p.middle)))
-                marks[*i / 64] |= std::uint64_t(1) << (*i % 64);
+inline std::uint32_t ReplacePlan::child(std::uint32_t node, char16_t c) const {
+    if (node == 0) {
+        const std::uint32_t page = rootPage_[c >> 8];
+        return page == 0 ? 0 : rootNext_[page - 1 + (c & 0xFF)];
+    }
+    const std::uint32_t b = first_[node], e = first_[node + 1];
+    if (e - b <= 8) {
+        for (std::uint32_t u = b; u < e; ++u)
+            if (via_[u] == c) return u;
+        return 0;
+    }
+    const auto begin = via_.begin() + b, end = via_.begin() + e;
+    const auto it = std::lower_bound(begin, end, c);
+    return it != end && *it == c ? static_cast<std::uint32_t>(it - via_.begin()) : 0;
+}
+
+void ReplacePlan::index() {
+    // With the patterns in lexicographic order, the distinct prefixes of
+    // each length come out grouped by their parent and ordered by their last
+    // character: numbering them length by length numbers the trie breadth
+    // first with every node's children side by side.
+    const std::size_t count = pairs_.size();
+    std::vector<std::uint32_t> sorted(count);
+    for (std::uint32_t k = 0; k < count; ++k) sorted[k] = k;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return pairs_[a].sub < pairs_[b].sub;
+    });
+    std::size_t longest = 0;
+    for (const Pair& p : pairs_) longest = std::max(longest, p.sub.size());
+
+    std::vector<std::uint32_t> parent(1, 0);
+    via_.assign(1, 0);
+    std::vector<std::uint32_t> at(count, 0); // node of each pattern's prefix so far
+    std::vector<std::uint32_t> endNode(count, 0);
+    for (std::size_t d = 0; d < longest; ++d) {
+        std::uint32_t lastParent = 0, lastNode = 0;
+        char16_t lastChar = 0;
+        bool any = false;
+        for (std::uint32_t k : sorted) {
+            const std::u16string& sub = pairs_[k].sub;
+            if (sub.size() <= d) continue;
+            const char16_t c = sub[d];
+            if (!any || at[k] != lastParent || c != lastChar) {
+                lastParent = at[k];
+                lastChar = c;
+                lastNode = static_cast<std::uint32_t>(via_.size());
+                via_.push_back(c);
+                parent.push_back(lastParent);
+                any = true;
+            }
+            at[k] = lastNode;
+            if (sub.size() == d + 1) endNode[k] = lastNode;
         }
     }
+    const auto n = static_cast<std::uint32_t>(via_.size());
+
+    first_.assign(n + 1, n);
+    for (std::uint32_t u = n; u-- > 1;) first_[parent[u]] = u;
+    for (std::uint32_t v = n; v-- > 0;)
+        if (first_[v] == n) first_[v] = first_[v + 1]; // no children: an empty range
+
+    // Patterns by the node where they end, in replacement order.
+    patsAt_.assign(n + 1, 0);
+    for (std::uint32_t v : endNode) ++patsAt_[v + 1];
+    for (std::uint32_t v = 0; v < n; ++v) patsAt_[v + 1] += patsAt_[v];
+    pats_.assign(count, 0);
+    {
+        std::vector<std::uint32_t> next(patsAt_.begin(), patsAt_.end() - 1);
+        for (std::uint32_t k = 0; k < count; ++k) pats_[next[endNode[k]]++] = k;
+    }
+
+    rootPage_.assign(256, 0);
+    rootNext_.clear();
+    for (std::uint32_t u = first_[0]; u < first_[1]; ++u) {
+        std::uint32_t& page = rootPage_[via_[u] >> 8];
+        if (page == 0) {
+            page = static_cast<std::uint32_t>(rootNext_.size()) + 1;
+            rootNext_.resize(rootNext_.size() + 256, 0);
+        }
+        rootNext_[page - 1 + (via_[u] & 0xFF)] = u;
+    }
+
+    // Suffix links, shallow nodes first (node order is breadth first).
+    fail_.assign(n, 0);
+    out_.assign(n, 0);
+    for (std::uint32_t u = 1; u < n; ++u) {
+        std::uint32_t f = 0;
+        if (parent[u] != 0) {
+            for (std::uint32_t s = fail_[parent[u]];; s = fail_[s]) {
+                if (const std::uint32_t w = child(s, via_[u])) {
+                    f = w;
+                    break;
+                }
+                if (s == 0) break;
+            }
+        }
+        fail_[u] = f;
+        out_[u] = patsAt_[u + 1] != patsAt_[u] ? u : out_[f];
+    }
+
+    alphabet_.assign(65536 / 64, 0);
+    for (std::uint32_t u = 1; u < n; ++u)
+        alphabet_[via_[u] >> 6] |= std::uint64_t(1) << (via_[u] & 63);
+}
+
+void ReplacePlan::find(std::u16string_view text, std::uint32_t from,
+                       std::vector<std::uint32_t>& hits) const {
+    const std::size_t first = hits.size();
+    std::uint32_t s = 0;
+    for (char16_t c : text) {
+        if (((alphabet_[c >> 6] >> (c & 63)) & 1) == 0) {
+            s = 0;
+            continue;
+        }
+        for (;;) {
+            if (const std::uint32_t w = child(s, c)) {
+                s = w;
+                break;
+            }
+            if (s == 0) break;
+            s = fail_[s];
+        }
+        for (std::uint32_t u = out_[s]; u != 0; u = out_[fail_[u]])
+            for (std::uint32_t k = patsAt_[u]; k < patsAt_[u + 1]; ++k)
+                if (pats_[k] >= from) hits.push_back(pats_[k]);
+    }
+    std::sort(hits.begin() + static_cast<std::ptrdiff_t>(first), hits.end());
+    hits.erase(std::unique(hits.begin() + static_cast<std::ptrdiff_t>(first), hits.end()),
+               hits.end());
 }
 
 void ReplacePlan::apply(RuleText& t) const {
@@ -83,16 +146,19 @@ void ReplacePlan::apply(RuleText& t) const {
             t.replace(p.sub, p.rep);
         return;
     }
-    std::vector<std::uint64_t> marks;
-    mark(t.str(), 0, marks);
-    for (std::size_t w = 0; w < marks.size(); ++w) {
-        while (marks[w] != 0) {
-            const auto i = static_cast<std::uint32_t>(w * 64 + std::countr_zero(marks[w]));
-            marks[w] &= marks[w] - 1;
-            if (t.replace(pairs_[i].sub, pairs_[i].rep) != 0 && pairs_[i].sub != pairs_[i].rep) {
-                // The text changed: patterns further on may now occur in it.
-                mark(t.str(), i + 1, marks);
-            }
+    if (pairs_.empty()) return;
+    thread_local std::vector<std::uint32_t> hits;
+    hits.clear();
+    find(t.str(), 0, hits);
+    for (std::size_t h = 0; h < hits.size(); ++h) {
+        const std::uint32_t i = hits[h];
+        const Pair& p = pairs_[i];
+        if (t.replace(p.sub, p.rep) != 0 && p.sub != p.rep) {
+            // The text changed: later patterns may now occur in it, or no
+            // longer occur.
+            hits.clear();
+            find(t.str(), i + 1, hits);
+            h = static_cast<std::size_t>(-1);
         }
     }
 }
@@ -119,6 +185,7 @@ void RunPlan(const RuleContext& cx, RuleText& t, PlanSlot slot,
     const ReplacePlan& plan = cx.lists.plan(static_cast<std::size_t>(slot), [&] {
         ReplacePlan p;
         build(p);
+        p.index();
         return p;
     });
     plan.apply(t);

@@ -1,56 +1,70 @@
 // A fixed sequence of replacements, indexed so that a text is only searched
-// for the patterns that can occur in it.
+// for the patterns that occur in it.
 #pragma once
 
 #include "engine/rule_text.h"
 
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace kirogi {
 
 // The replacements a rule derives from its word lists: thousands of them, of
-// which a given text can hold only a handful. apply() gives exactly the result
-// of running every replacement in order with RuleText::replace, but looks up
-// only those whose first two characters occur in the current text (a pattern
-// cannot match a text that lacks part of it), and looks again after every
-// replacement that changed the text.
+// which a given text holds only a handful. apply() gives exactly the result
+// of running every replacement in order with RuleText::replace. One pass of
+// an Aho–Corasick automaton over the text finds every pattern that occurs in
+// it; only those replacements run, in order, and after one of them changes
+// the text the rest are looked for again in the new text.
 class ReplacePlan {
 public:
     // An empty pattern matches nothing and is left out.
     void add(std::u16string sub, std::u16string rep);
+    // Builds the automaton over the patterns added so far; apply() needs it
+    // unless the text is in reference mode.
+    void index();
     std::size_t size() const { return pairs_.size(); }
 
     void apply(RuleText& t) const;
+
+    // Appends to hits the index of every replacement from `from` on whose
+    // pattern occurs in text, ascending and once each.
+    void find(std::u16string_view text, std::uint32_t from,
+              std::vector<std::uint32_t>& hits) const;
 
 private:
     struct Pair {
         std::u16string sub;
         std::u16string rep;
-        std::uint32_t last;   // key of the pattern's last two characters
-        std::uint32_t middle; // and of two in its middle
     };
-
-public:
-    static std::uint32_t key(char16_t a, char16_t b) { return (std::uint32_t(a) << 16) | b; }
-
-private:
-    // Sets a bit in marks for every replacement from `from` on that can
-    // match text; clears all others.
-    void mark(const std::u16string& text, std::uint32_t from,
-              std::vector<std::uint64_t>& marks) const;
+    std::uint32_t child(std::uint32_t node, char16_t c) const;
 
     std::vector<Pair> pairs_;
-    // Which slots of the key hash hold any pattern: most keys of a text are
-    // ruled out here without a look-up.
-    std::bitset<4096> keySlots_;
-    // Replacement indexes (ascending) by the key of their pattern's first two
-    // characters; a one-character pattern is keyed by its character and 0xFFFF.
-    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> byKey_;
+    // The trie of patterns, numbered breadth first from the root (node 0):
+    // the children of node v are the nodes first_[v] to first_[v + 1] - 1,
+    // ordered by the character in via_. The shallow nodes every look-up
+    // passes through thus sit together at the front.
+    std::vector<std::uint32_t> first_;
+    std::vector<char16_t> via_;
+    std::vector<std::uint32_t> fail_; // longest proper suffix that is a node
+    // Nearest node on the suffix chain (the node itself included) where a
+    // pattern ends; 0 if none.
+    std::vector<std::uint32_t> out_;
+    // Replacement indexes by the node where their pattern ends: those of node
+    // v are pats_[patsAt_[v]] to pats_[patsAt_[v + 1] - 1].
+    std::vector<std::uint32_t> patsAt_;
+    std::vector<std::uint32_t> pats_;
+    // The root's children by character, in pages of 256 characters: rootPage_
+    // holds each page's offset into rootNext_ plus one, or 0 for a page no
+    // pattern begins in. Every failed look-up comes back to the root, so its
+    // step must be cheap.
+    std::vector<std::uint32_t> rootPage_;
+    std::vector<std::uint32_t> rootNext_;
+    // Characters that occur in any pattern: any other resets the automaton
+    // without a look-up.
+    std::vector<std::uint64_t> alphabet_;
 };
 
 // Which plan of the word lists' cache a rule uses.

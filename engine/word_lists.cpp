@@ -100,13 +100,23 @@ std::vector<ListEntry> ParseWordList(std::string_view bytes, ListId id) {
     return entries;
 }
 
-// One stat() per file: this runs before every conversion.
-WordLists::Stamp WordLists::stampOf(const std::filesystem::path& p, bool& regular) {
+// One system call per file in the usual case.
+WordLists::Stamp WordLists::stampOf(const std::filesystem::path& p, bool& regular,
+                                    bool& watchable) {
     Stamp stamp;
     regular = false;
+    watchable = false;
 #if defined(__unix__)
     struct stat st;
-    if (::stat(p.c_str(), &st) != 0) return stamp;
+    if (::lstat(p.c_str(), &st) != 0) {
+        watchable = true; // its creation is heard of
+        return stamp;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        if (::stat(p.c_str(), &st) != 0) return stamp;
+    } else {
+        watchable = st.st_nlink == 1;
+    }
     stamp.exists = true;
     regular = S_ISREG(st.st_mode);
     stamp.size = static_cast<std::uintmax_t>(st.st_size);
@@ -131,13 +141,36 @@ void WordLists::refresh(bool force) {
     if (folder_.empty()) return;
     if (paths_.empty())
         for (std::size_t k = 0; k < kListCount; ++k) paths_.push_back(path(static_cast<ListId>(k)));
+
+    // Which files to look at: all of them, unless the folder's watch is
+    // running and can name the ones that changed. A file it names is read
+    // again even if its size and time look the same (an edit within the
+    // clock's resolution).
+    std::array<bool, kListCount> look{}, named{};
+    changed_.clear();
+    const bool all = force || !watch_.changes(changed_);
+    if (all) {
+        // Started before the files are looked at, so that no later change
+        // goes unheard.
+        watch_.start(folder_);
+        look.fill(true);
+    } else {
+        for (std::size_t k = 0; k < kListCount; ++k) look[k] = !read_[k];
+        for (const std::string& name : changed_)
+            for (std::size_t k = 0; k < kListCount; ++k)
+                if (name == ListFileName(static_cast<ListId>(k))) look[k] = named[k] = true;
+    }
+
+    bool watchable = true;
     for (std::size_t k = 0; k < kListCount; ++k) {
+        if (!look[k]) continue;
         const std::filesystem::path& p = paths_[k];
         // The stamp is taken before the file is read: an edit made while it
         // is read gives a newer stamp and the file is read again next time.
-        bool regular = false;
-        const Stamp stamp = stampOf(p, regular);
-        if (!force && read_[k] && stamps_[k] == stamp) continue;
+        bool regular = false, heard = false;
+        const Stamp stamp = stampOf(p, regular, heard);
+        watchable = watchable && heard;
+        if (!force && !named[k] && read_[k] && stamps_[k] == stamp) continue;
 
         lists_[k].clear();
         ++generation_; // every plan built from the lists is out of date
@@ -155,6 +188,8 @@ void WordLists::refresh(bool force) {
         stamps_[k] = stamp;
         read_[k] = true;
     }
+    // A file the watch cannot follow is checked at every refresh.
+    if (!watchable) watch_.stop();
 }
 
 } // namespace kirogi

@@ -2,6 +2,8 @@
 // the word-dependent rules which words they apply to.
 #pragma once
 
+#include "engine/folder_watch.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -105,7 +107,10 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
-    static Stamp stampOf(const std::filesystem::path& p, bool& regular);
+    // The file's stamp; regular tells whether it is a regular file, and
+    // watchable whether the folder's watch hears of every change to it (not
+    // so for a link to a file elsewhere, or a file with other names).
+    static Stamp stampOf(const std::filesystem::path& p, bool& regular, bool& watchable);
 
     std::filesystem::path folder_;
     std::uint64_t generation_ = 0; // counts the times any list changed
@@ -120,6 +125,10 @@ private:
     // where read_ is set.
     std::array<Stamp, kListCount> stamps_{};
     std::array<bool, kListCount> read_{};
+    // Says which files changed since the last refresh; while it runs, a
+    // refresh looks only at those (and at files not read yet).
+    FolderWatch watch_;
+    std::vector<std::string> changed_;
 };
 
 } // namespace kirogi

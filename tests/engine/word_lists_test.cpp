@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -286,13 +287,17 @@ TEST_F(WordListFolder, RereadsAFileWhenItsSizeOrTimeChanges) {
     lists.refresh();
     EXPECT_EQ(Show(lists.entries(ListId::KRspecial)), "<1><가><나> / <1><다><라>");
 
-    // Same size and the old time: the cached entries stay until a forced read.
+    // Same size and the old time: where the folder is watched the next
+    // refresh hears of the edit; a size-and-time check cannot see it, but a
+    // forced read does.
     const fs::path file = lists.path(ListId::KRspecial);
     const auto oldTime = fs::last_write_time(file);
     write(ListId::KRspecial, LeBom("1,마,바\r\n1,사,아\r\n"));
     fs::last_write_time(file, oldTime);
     lists.refresh();
-    EXPECT_EQ(Show(lists.entries(ListId::KRspecial)), "<1><가><나> / <1><다><라>");
+    if (FolderWatch().start(dir_)) {
+        EXPECT_EQ(Show(lists.entries(ListId::KRspecial)), "<1><마><바> / <1><사><아>");
+    }
     lists.refresh(true);
     EXPECT_EQ(Show(lists.entries(ListId::KRspecial)), "<1><마><바> / <1><사><아>");
 
@@ -351,6 +356,70 @@ TEST_F(WordListFolder, EngineSeesAnEditedListAtTheNextConversion) {
     fs::last_write_time(engine.lists().path(ListId::KRspecial),
                         fs::file_time_type::clock::now() + std::chrono::seconds(5));
     EXPECT_EQ(U8(engine.GetPronun(true, u"5㎞").mid), "5㎞");
+}
+
+
+// However a list is changed, the next refresh reads the new entries, also
+// when the lists are not looked at one by one on every refresh.
+TEST_F(WordListFolder, EveryWayOfChangingAListReachesTheNextRefresh) {
+    const fs::path outside = dir_.string() + "_outside";
+    fs::create_directories(outside);
+    struct Change {
+        const char* what;
+        std::function<void(const fs::path& file)> apply;
+    };
+    int round = 0;
+    const auto entry = [&] { return LeBom("1,가,나" + std::to_string(round) + "\r\n"); };
+    const auto put = [](const fs::path& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const std::vector<Change> changes = {
+        {"written in place", [&](const fs::path& f) { put(f, entry()); }},
+        {"saved beside and renamed over",
+         [&](const fs::path& f) {
+             put(dir_ / "tmp.part", entry());
+             fs::rename(dir_ / "tmp.part", f);
+         }},
+        {"a link to a file elsewhere, that file edited",
+         [&](const fs::path& f) {
+             fs::remove(f);
+             put(outside / "target.txt", LeBom("1,x,y\r\n"));
+             fs::create_symlink(outside / "target.txt", f);
+             put(outside / "target.txt", entry());
+         }},
+        {"a second name elsewhere, written through it",
+         [&](const fs::path& f) {
+             fs::remove(f);
+             put(f, LeBom("1,x,y\r\n"));
+             fs::create_hard_link(f, outside / "other.txt");
+             put(outside / "other.txt", entry());
+         }},
+        {"the folder replaced by another at its path",
+         [&](const fs::path& f) {
+             fs::rename(dir_, dir_.string() + "_old");
+             fs::create_directories(dir_);
+             put(f, entry());
+         }},
+    };
+    WordLists lists(dir_);
+    const fs::path file = lists.path(ListId::KRspecial);
+    put(file, LeBom("1,x,y\r\n"));
+    for (const Change& c : changes) {
+        lists.refresh();
+        ++round;
+        c.apply(file);
+        lists.refresh();
+        EXPECT_EQ(Show(lists.entries(ListId::KRspecial)), "<1><가><나" + std::to_string(round) + ">")
+            << c.what;
+        // Nothing changed since: the same entries again.
+        lists.refresh();
+        EXPECT_EQ(Show(lists.entries(ListId::KRspecial)), "<1><가><나" + std::to_string(round) + ">")
+            << c.what;
+        fs::remove_all(outside / "other.txt");
+    }
+    std::error_code ec;
+    fs::remove_all(outside, ec);
+    fs::remove_all(dir_.string() + "_old", ec);
 }
 
 } // namespace
