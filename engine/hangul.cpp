@@ -1,5 +1,7 @@
 #include "engine/hangul.h"
 
+#include <algorithm>
+
 #include "engine/replace.h"
 
 #include <array>
@@ -218,9 +220,12 @@ u16string VsFilter(u16string_view s) {
 
 u16string VsRestore(u16string_view s) {
     // Every look-alike holds one of these symbols; most texts hold none.
-    if (s.find_first_of(u"\u01C1\u01C0\u2036\u2033\u2035\u2032\u02C8\u02CC\u2045\u2046") ==
-        u16string_view::npos)
-        return u16string(s);
+    const auto symbol = [](char16_t c) {
+        return c == u'\u01C0' || c == u'\u01C1' || c == u'\u02C8' || c == u'\u02CC' ||
+               (c >= u'\u2032' && c <= u'\u2036' && c != u'\u2034') || c == u'\u2045' ||
+               c == u'\u2046';
+    };
+    if (std::none_of(s.begin(), s.end(), symbol)) return u16string(s);
     u16string out(s);
     for (const auto& p : kVsPairs)
         ReplaceStr(out, p.to, p.from);

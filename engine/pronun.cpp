@@ -145,7 +145,7 @@ const std::array<StepInfo, kStepCount>& Steps() {
 
 void StepTrace::clear() {
     for (int i = 0; i < kStepCount; ++i) {
-        StepName[i].clear();
+        StepName[i] = {};
         StepFlg[i] = false;
         StepStr[i].clear();
     }

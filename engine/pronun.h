@@ -24,7 +24,7 @@ const std::array<StepInfo, kStepCount>& Steps();
 
 // What every step of one conversion did.
 struct StepTrace {
-    std::array<std::u16string, kStepCount> StepName;
+    std::array<std::u16string_view, kStepCount> StepName; // from Steps()
     std::array<bool, kStepCount> StepFlg{};
     std::array<std::u16string, kStepCount> StepStr;
 

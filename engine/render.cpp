@@ -188,6 +188,40 @@ template <typename Pred> u16string markRuns(u16string_view s, Pred marked) {
     return out;
 }
 
+u16string_view fstConsIPA(bool voiced, bool palatal, char16_t c1) {
+    if (!isInitialJamo(c1)) return {};
+    const Initial& in = kInitials[c1 - kInitialFirst];
+    if (palatal && !in.ipaPalatal.empty()) return in.ipaPalatal;
+    if (voiced && !in.ipaVoiced.empty()) return in.ipaVoiced;
+    return in.ipa;
+}
+
+// Appends the kana of an initial before cc (nothing of its own without a
+// vowel to pair with).
+void appendFstConsKana(u16string& out, const EngineOptions& opt, bool voiced, char16_t c1,
+                       char16_t cc) {
+    if (!isInitialJamo(c1)) return;
+    const Initial& in = kInitials[c1 - kInitialFirst];
+    u16string_view cell;
+    if (isVowelJamo(cc)) {
+        Series series = voiced ? in.voiced : in.plain;
+        if (series == J && opt.Ji_Flg) series = Z;
+        cell = kanaCell(kKanaRows[cc - kVowelFirst], series, opt.DV_S_Flg);
+    }
+    const bool tense = !cell.empty() && in.mod == Mod::Tense;
+    const bool aspirated = in.mod == Mod::Aspirated && opt.Geki_h_Flg;
+    // The aspiration mark follows the first kana of the cell.
+    u16string_view head = tense ? u16string_view(u"ッ") : cell.substr(0, std::min<std::size_t>(1, cell.size()));
+    u16string_view tail = tense ? cell : cell.substr(head.size());
+    out += head;
+    if (aspirated) out += u'ʰ';
+    out += tail;
+}
+
+u16string_view vowelIPA(char16_t c1) {
+    return isVowelJamo(c1) ? kVowelIPA[c1 - kVowelFirst] : u16string_view();
+}
+
 } // namespace
 
 void GetIPAKana(const EngineOptions& opt, std::u16string_view s1, std::u16string& ipa,
@@ -206,14 +240,16 @@ void GetIPAKana(const EngineOptions& opt, std::u16string_view s1, std::u16string
         if (isInitialJamo(x)) {
             const bool palatal = isPalatalContext(x, next);
             const bool voiced = isVoicedContext(prev);
-            ipa += GetFstConsIPA(voiced, palatal, x);
-            kana += GetFstConsKana(opt, voiced, palatal, x, next);
+            ipa += fstConsIPA(voiced, palatal, x);
+            appendFstConsKana(kana, opt, voiced, x, next);
             usei += (voiced && isLaxStop(x)) ? u'2' : u'1';
         } else if (isVowelJamo(x)) {
-            ipa += GetVowelIPA(x);
+            ipa += vowelIPA(x);
         } else if (isFinalJamo(x)) {
-            ipa += GetPatIPA(x);
-            kana += GetPatKana(x);
+            if (const Final* f = findFinal(x)) {
+                ipa += f->ipa;
+                kana += f->kana;
+            }
         } else {
             ipa += x;
             kana += x;
@@ -225,34 +261,18 @@ void GetIPAKana(const EngineOptions& opt, std::u16string_view s1, std::u16string
 }
 
 std::u16string GetFstConsIPA(bool Usei_flg, bool Shi_flg, char16_t c1) {
-    if (!isInitialJamo(c1)) return {};
-    const Initial& in = kInitials[c1 - kInitialFirst];
-    if (Shi_flg && !in.ipaPalatal.empty()) return u16string(in.ipaPalatal);
-    if (Usei_flg && !in.ipaVoiced.empty()) return u16string(in.ipaVoiced);
-    return u16string(in.ipa);
+    return u16string(fstConsIPA(Usei_flg, Shi_flg, c1));
 }
 
 std::u16string GetFstConsKana(const EngineOptions& opt, bool Usei_flg, bool /*Shi_flg*/,
                               char16_t c1, char16_t cc) {
-    if (!isInitialJamo(c1)) return {};
-    const Initial& in = kInitials[c1 - kInitialFirst];
     u16string kana;
-    // Without a vowel to pair with, the consonant has no kana of its own.
-    if (isVowelJamo(cc)) {
-        Series series = Usei_flg ? in.voiced : in.plain;
-        if (series == J && opt.Ji_Flg) series = Z;
-        kana = kanaCell(kKanaRows[cc - kVowelFirst], series, opt.DV_S_Flg);
-        if (in.mod == Mod::Tense) kana.insert(0, u"ッ");
-    }
-    if (in.mod == Mod::Aspirated && opt.Geki_h_Flg) {
-        kana.insert(std::min<std::size_t>(1, kana.size()), u"ʰ");
-    }
+    appendFstConsKana(kana, opt, Usei_flg, c1, cc);
     return kana;
 }
 
 std::u16string GetVowelIPA(char16_t c1) {
-    if (!isVowelJamo(c1)) return {};
-    return u16string(kVowelIPA[c1 - kVowelFirst]);
+    return u16string(vowelIPA(c1));
 }
 
 std::u16string GetPatIPA(char16_t c1) {

@@ -9,18 +9,13 @@ void ReplacePlan::add(std::u16string sub, std::u16string rep) {
     pairs_.push_back({std::move(sub), std::move(rep)});
 }
 
-inline std::uint32_t ReplacePlan::child(std::uint32_t node, char16_t c) const {
+std::uint32_t ReplacePlan::child(std::uint32_t node, char16_t c) const {
     if (node == 0) {
         const std::uint32_t page = rootPage_[c >> 8];
         return page == 0 ? 0 : rootNext_[page - 1 + (c & 0xFF)];
     }
-    const std::uint32_t b = first_[node], e = first_[node + 1];
-    if (e - b <= 8) {
-        for (std::uint32_t u = b; u < e; ++u)
-            if (via_[u] == c) return u;
-        return 0;
-    }
-    const auto begin = via_.begin() + b, end = via_.begin() + e;
+    const Node& n = nodes_[node];
+    const auto begin = via_.begin() + n.first, end = begin + n.count;
     const auto it = std::lower_bound(begin, end, c);
     return it != end && *it == c ? static_cast<std::uint32_t>(it - via_.begin()) : 0;
 }
@@ -65,10 +60,11 @@ void ReplacePlan::index() {
     }
     const auto n = static_cast<std::uint32_t>(via_.size());
 
-    first_.assign(n + 1, n);
-    for (std::uint32_t u = n; u-- > 1;) first_[parent[u]] = u;
-    for (std::uint32_t v = n; v-- > 0;)
-        if (first_[v] == n) first_[v] = first_[v + 1]; // no children: an empty range
+    nodes_.assign(n, Node{});
+    for (std::uint32_t u = n; u-- > 1;) {
+        nodes_[parent[u]].first = u;
+        ++nodes_[parent[u]].count;
+    }
 
     // Patterns by the node where they end, in replacement order.
     patsAt_.assign(n + 1, 0);
@@ -82,7 +78,7 @@ void ReplacePlan::index() {
 
     rootPage_.assign(256, 0);
     rootNext_.clear();
-    for (std::uint32_t u = first_[0]; u < first_[1]; ++u) {
+    for (std::uint32_t u = nodes_[0].first; u < nodes_[0].first + nodes_[0].count; ++u) {
         std::uint32_t& page = rootPage_[via_[u] >> 8];
         if (page == 0) {
             page = static_cast<std::uint32_t>(rootNext_.size()) + 1;
@@ -92,12 +88,10 @@ void ReplacePlan::index() {
     }
 
     // Suffix links, shallow nodes first (node order is breadth first).
-    fail_.assign(n, 0);
-    out_.assign(n, 0);
     for (std::uint32_t u = 1; u < n; ++u) {
         std::uint32_t f = 0;
         if (parent[u] != 0) {
-            for (std::uint32_t s = fail_[parent[u]];; s = fail_[s]) {
+            for (std::uint32_t s = nodes_[parent[u]].fail;; s = nodes_[s].fail) {
                 if (const std::uint32_t w = child(s, via_[u])) {
                     f = w;
                     break;
@@ -105,8 +99,8 @@ void ReplacePlan::index() {
                 if (s == 0) break;
             }
         }
-        fail_[u] = f;
-        out_[u] = patsAt_[u + 1] != patsAt_[u] ? u : out_[f];
+        nodes_[u].fail = f;
+        nodes_[u].out = patsAt_[u + 1] != patsAt_[u] ? u : nodes_[f].out;
     }
 
     alphabet_.assign(65536 / 64, 0);
@@ -114,29 +108,55 @@ void ReplacePlan::index() {
         alphabet_[via_[u] >> 6] |= std::uint64_t(1) << (via_[u] & 63);
 }
 
+void ReplacePlan::report(std::uint32_t node, std::uint32_t from,
+                         std::vector<std::uint32_t>& hits) const {
+    for (std::uint32_t u = node; u != 0; u = nodes_[nodes_[u].fail].out)
+        for (std::uint32_t k = patsAt_[u]; k < patsAt_[u + 1]; ++k)
+            if (pats_[k] >= from) hits.push_back(pats_[k]);
+}
+
 void ReplacePlan::find(std::u16string_view text, std::uint32_t from,
                        std::vector<std::uint32_t>& hits) const {
-    const std::size_t first = hits.size();
+    const std::size_t before = hits.size();
+    const Node* nodes = nodes_.data();
+    const char16_t* via = via_.data();
+    const std::uint64_t* alphabet = alphabet_.data();
+    const std::uint32_t* rootPage = rootPage_.data();
+    const std::uint32_t* rootNext = rootNext_.data();
     std::uint32_t s = 0;
     for (char16_t c : text) {
-        if (((alphabet_[c >> 6] >> (c & 63)) & 1) == 0) {
+        if (((alphabet[c >> 6] >> (c & 63)) & 1) == 0) {
             s = 0;
             continue;
         }
-        for (;;) {
-            if (const std::uint32_t w = child(s, c)) {
-                s = w;
+        // Follow the suffix links down to a node with a child for c; the
+        // root's children are found in one step.
+        while (s != 0) {
+            const Node& n = nodes[s];
+            std::uint32_t next = 0;
+            if (n.count <= 8) {
+                for (std::uint32_t u = n.first, end = n.first + n.count; u < end; ++u)
+                    if (via[u] == c) {
+                        next = u;
+                        break;
+                    }
+            } else {
+                next = child(s, c);
+            }
+            if (next != 0) {
+                s = next;
                 break;
             }
-            if (s == 0) break;
-            s = fail_[s];
+            s = n.fail;
         }
-        for (std::uint32_t u = out_[s]; u != 0; u = out_[fail_[u]])
-            for (std::uint32_t k = patsAt_[u]; k < patsAt_[u + 1]; ++k)
-                if (pats_[k] >= from) hits.push_back(pats_[k]);
+        if (s == 0) {
+            const std::uint32_t page = rootPage[c >> 8];
+            s = page == 0 ? 0 : rootNext[page - 1 + (c & 0xFF)];
+        }
+        if (nodes[s].out != 0) report(nodes[s].out, from, hits);
     }
-    std::sort(hits.begin() + static_cast<std::ptrdiff_t>(first), hits.end());
-    hits.erase(std::unique(hits.begin() + static_cast<std::ptrdiff_t>(first), hits.end()),
+    std::sort(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end());
+    hits.erase(std::unique(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end()),
                hits.end());
 }
 
@@ -174,6 +194,13 @@ const ReplacePlan& WordLists::plan(std::size_t slot,
     return *c.plan;
 }
 
+ReplacePlan FixedPlan(const std::function<void(ReplacePlan&)>& build) {
+    ReplacePlan p;
+    build(p);
+    p.index();
+    return p;
+}
+
 void RunPlan(const RuleContext& cx, RuleText& t, PlanSlot slot,
              const std::function<void(ReplacePlan&)>& build) {
     if (cx.reference) {
@@ -182,12 +209,8 @@ void RunPlan(const RuleContext& cx, RuleText& t, PlanSlot slot,
         plan.apply(t);
         return;
     }
-    const ReplacePlan& plan = cx.lists.plan(static_cast<std::size_t>(slot), [&] {
-        ReplacePlan p;
-        build(p);
-        p.index();
-        return p;
-    });
+    const ReplacePlan& plan =
+        cx.lists.plan(static_cast<std::size_t>(slot), [&] { return FixedPlan(build); });
     plan.apply(t);
 }
 

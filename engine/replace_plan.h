@@ -40,18 +40,23 @@ private:
         std::u16string rep;
     };
     std::uint32_t child(std::uint32_t node, char16_t c) const;
+    void report(std::uint32_t node, std::uint32_t from, std::vector<std::uint32_t>& hits) const;
 
     std::vector<Pair> pairs_;
     // The trie of patterns, numbered breadth first from the root (node 0):
-    // the children of node v are the nodes first_[v] to first_[v + 1] - 1,
-    // ordered by the character in via_. The shallow nodes every look-up
-    // passes through thus sit together at the front.
-    std::vector<std::uint32_t> first_;
+    // the children of a node are `count` nodes from `first` on, ordered by
+    // the character in via_. The shallow nodes every look-up passes through
+    // thus sit together at the front.
+    struct Node {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        std::uint32_t fail = 0; // longest proper suffix that is a node
+        // Nearest node on the suffix chain (the node itself included) where a
+        // pattern ends; 0 if none.
+        std::uint32_t out = 0;
+    };
+    std::vector<Node> nodes_;
     std::vector<char16_t> via_;
-    std::vector<std::uint32_t> fail_; // longest proper suffix that is a node
-    // Nearest node on the suffix chain (the node itself included) where a
-    // pattern ends; 0 if none.
-    std::vector<std::uint32_t> out_;
     // Replacement indexes by the node where their pattern ends: those of node
     // v are pats_[patsAt_[v]] to pats_[patsAt_[v + 1] - 1].
     std::vector<std::uint32_t> patsAt_;
@@ -92,6 +97,11 @@ enum class PlanSlot {
     Renon7Word,
     Count
 };
+
+// A rule's fixed table of replacements, built once for the process:
+//   static const ReplacePlan table = FixedPlan([](ReplacePlan& p) { ... });
+//   table.apply(t);
+ReplacePlan FixedPlan(const std::function<void(ReplacePlan&)>& build);
 
 // Applies the plan a rule builds from its lists. The plan is built once per
 // version of the lists and kept with them; with RuleContext::reference it is

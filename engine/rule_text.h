@@ -4,7 +4,6 @@
 #include "engine/hangul.h"
 #include "engine/rules.h"
 
-#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -28,24 +27,20 @@ inline std::u16string_view field(const ListEntry& e, std::size_t i) {
     return i < e.size() ? std::u16string_view(e[i]) : std::u16string_view();
 }
 
-// A rule's working copy of its text. replace() has exactly the effect of
-// ReplaceStr, but first asks a record of the characters the text may hold:
-// a pattern with a character that cannot be present cannot match, and its
-// pass is skipped. The record only ever grows (inserted text is added), so a
-// skip is never wrong. With RuleContext::reference set every pass runs.
+// A rule's working copy of its text. Long tables of replacements go through
+// a ReplacePlan, which finds the few that can match; replace() itself runs
+// one pass of ReplaceStr.
 class RuleText {
 public:
-    RuleText(const RuleContext& cx, std::u16string_view s);
+    RuleText(const RuleContext& cx, std::u16string_view s) : reference_(cx.reference), s_(s) {}
 
     // Returns the number of occurrences replaced.
     std::size_t replace(std::u16string_view sub, std::u16string_view rep);
+    // Whether plans must run every pass plainly (RuleContext::reference).
     bool reference() const { return reference_; }
 
-    void padFront() { insertFront(u' '); }
-    void padBack() {
-        s_ += u' ';
-        present_.set(slot(u' '));
-    }
+    void padFront() { s_.insert(s_.begin(), u' '); }
+    void padBack() { s_ += u' '; }
     void padBoth() { padFront(), padBack(); }
     // Remove the first / last character when it is a space.
     void stripFront();
@@ -56,30 +51,14 @@ public:
 
     const std::u16string& str() const { return s_; }
     // Replaces the whole text (after an edit by position).
-    void assign(std::u16string s);
+    void assign(std::u16string s) { s_ = std::move(s); }
 
     // Hands the result to the rule's caller: true when it differs from in.
     bool finish(std::u16string_view in, std::u16string& sx);
 
 private:
-    // A 1024-bit summary of the characters present: small enough to clear for
-    // every rule, and jamo, syllables and ASCII spread well over it.
-    static constexpr std::size_t kBits = 1024;
-    static std::size_t slot(char16_t c) { return (c ^ (c >> 10)) & (kBits - 1); }
-    void note(std::u16string_view s) {
-        for (char16_t c : s)
-            present_.set(slot(c));
-    }
-    bool mayContain(std::u16string_view s) const {
-        for (char16_t c : s)
-            if (!present_.test(slot(c))) return false;
-        return true;
-    }
-    void insertFront(char16_t c);
-
     bool reference_;
     std::u16string s_;
-    std::bitset<kBits> present_;
 };
 
 } // namespace kirogi

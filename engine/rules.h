@@ -21,6 +21,12 @@ struct RuleContext {
     bool reference = false;
 };
 
+class ReplacePlan;
+
+// Adds the replacements that read the vowel `from` as `to` after a real
+// consonant (every initial but the silent ㅇ), in the order of the initials.
+void AddPlainVowelAfterConsonant(ReplacePlan& p, char16_t from, char16_t to);
+
 using RuleProc = bool (*)(const RuleContext& cx, std::u16string_view s, std::u16string& sx);
 
 // Text preparation (steps 1 to 3).

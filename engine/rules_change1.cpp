@@ -82,19 +82,23 @@ bool palatalise(const RuleContext& cx, u16string_view s, u16string& sx, char16_t
 // the word rules stands between it and the final, so none of these patterns
 // reaches that ㅎ; the marks are dropped at the end.
 bool func_MuonHFst(const RuleContext& cx, u16string_view s, u16string& sx) {
+    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+        p.add(S{T(u'ㄴ'), L(u'ㅎ')}, S{L(u'ㄴ')});
+        p.add(S{T(u'ㅁ'), L(u'ㅎ'), V(u'ㅣ')}, S{L(u'ㅁ'), V(u'ㅣ')});
+        p.add(S{T(u'ㄹ'), L(u'ㅎ'), V(u'ㅣ')}, S{L(u'ㄹ'), V(u'ㅣ')});
+        p.add(S{T(u'ㅇ'), L(u'ㅎ'), V(u'ㅣ')}, S{T(u'ㅇ'), L(u'ㅇ'), V(u'ㅣ')});
+    });
+    static const ReplacePlan strong = FixedPlan([](ReplacePlan& p) {
+        p.add(S{T(u'ㅁ'), L(u'ㅎ')}, S{L(u'ㅁ')});
+        p.add(S{T(u'ㄹ'), L(u'ㅎ')}, S{L(u'ㄹ')});
+        p.add(S{T(u'ㅇ'), L(u'ㅎ')}, S{T(u'ㅇ'), L(u'ㅇ')});
+        for (char16_t v = kVowelFirst; v <= kVowelLast; ++v)
+            p.add(S{v, L(u'ㅎ')}, S{v, L(u'ㅇ')});
+    });
     RuleText t(cx, s);
     t.padBack();
-    t.replace(S{T(u'ㄴ'), L(u'ㅎ')}, S{L(u'ㄴ')});
-    t.replace(S{T(u'ㅁ'), L(u'ㅎ'), V(u'ㅣ')}, S{L(u'ㅁ'), V(u'ㅣ')});
-    t.replace(S{T(u'ㄹ'), L(u'ㅎ'), V(u'ㅣ')}, S{L(u'ㄹ'), V(u'ㅣ')});
-    t.replace(S{T(u'ㅇ'), L(u'ㅎ'), V(u'ㅣ')}, S{T(u'ㅇ'), L(u'ㅇ'), V(u'ㅣ')});
-    if (cx.opt.HFstMuonFlg) {
-        t.replace(S{T(u'ㅁ'), L(u'ㅎ')}, S{L(u'ㅁ')});
-        t.replace(S{T(u'ㄹ'), L(u'ㅎ')}, S{L(u'ㄹ')});
-        t.replace(S{T(u'ㅇ'), L(u'ㅎ')}, S{T(u'ㅇ'), L(u'ㅇ')});
-        for (char16_t v = kVowelFirst; v <= kVowelLast; ++v)
-            t.replace(S{v, L(u'ㅎ')}, S{v, L(u'ㅇ')});
-    }
+    table.apply(t);
+    if (cx.opt.HFstMuonFlg) strong.apply(t);
     t.stripBack();
     t.replace(S{kKeepH}, S{});
     return t.finish(s, sx);
@@ -105,11 +109,10 @@ bool func_MuonHFst(const RuleContext& cx, u16string_view s, u16string& sx) {
 // (회의 → 회이). Both 의 and the spaces are seen directly in the composed
 // text, so the decision is made in one pass over it.
 bool func_Wi3VarPlus(const RuleContext& cx, u16string_view s, u16string& sx) {
+    static const ReplacePlan table =
+        FixedPlan([](ReplacePlan& p) { AddPlainVowelAfterConsonant(p, u'ㅢ', u'ㅣ'); });
     RuleText t(cx, s);
-    for (char16_t c = kInitialFirst; c <= kInitialLast; ++c) {
-        if (c == L(u'ㅇ')) continue;
-        t.replace(S{c, V(u'ㅢ')}, S{c, V(u'ㅣ')});
-    }
+    table.apply(t);
     t.toSyllables();
     t.padFront();
     u16string text = t.str();
@@ -184,11 +187,13 @@ bool func_Renon27(const RuleContext& cx, u16string_view s, u16string& sx) {
         {u"었을", u"어쓸"}, {u"였을", u"여쓸"},
     };
 
+    static const ReplacePlan fixed = FixedPlan([](ReplacePlan& p) {
+        for (const auto& f : kFixed) p.add(FuncNew(f[0]), FuncNew(f[1]));
+    });
     RuleText t(cx, s);
     t.padBack();
     t.replace(S{kNoLiaison}, S{u' ', kNoLiaison});
-    for (const auto& f : kFixed)
-        t.replace(FuncNew(f[0]), FuncNew(f[1]));
+    fixed.apply(t);
 
     RunPlan(cx, t, PlanSlot::Renon27, [&](ReplacePlan& p) {
         for (const ListEntry& e : cx.lists.entries(ListId::JyosiGobi)) {
@@ -213,9 +218,11 @@ bool func_Renon27(const RuleContext& cx, u16string_view s, u16string& sx) {
 
 // Step 24: a final ㅎ aspirates a following ㄱ ㄷ ㅂ ㅈ (좋고 → 조코).
 bool func_GekionHPat(const RuleContext& cx, u16string_view s, u16string& sx) {
+    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+        for (const Aspirate& a : kAspirates) p.add(S{T(u'ㅎ'), L(a.plain)}, S{L(a.aspirated)});
+    });
     RuleText t(cx, s);
-    for (const Aspirate& a : kAspirates)
-        t.replace(S{T(u'ㅎ'), L(a.plain)}, S{L(a.aspirated)});
+    table.apply(t);
     return t.finish(s, sx);
 }
 
@@ -223,10 +230,13 @@ bool func_GekionHPat(const RuleContext& cx, u16string_view s, u16string& sx) {
 // ㄹ stays as the final (않고 → 안코, 싫다 → 실타).
 bool func_GekionHDoublePat(const RuleContext& cx, u16string_view s, u16string& sx) {
     static constexpr struct { char16_t fin, stay; } kClusters[] = {{u'ㄶ', u'ㄴ'}, {u'ㅀ', u'ㄹ'}};
+    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+        for (const auto& c : kClusters)
+            for (const Aspirate& a : kAspirates)
+                p.add(S{T(c.fin), L(a.plain)}, S{T(c.stay), L(a.aspirated)});
+    });
     RuleText t(cx, s);
-    for (const auto& c : kClusters)
-        for (const Aspirate& a : kAspirates)
-            t.replace(S{T(c.fin), L(a.plain)}, S{T(c.stay), L(a.aspirated)});
+    table.apply(t);
     return t.finish(s, sx);
 }
 

@@ -42,16 +42,15 @@ constexpr Liaison kLiaison7[] = {
     {u"ㄴㄵㄶ", u'ㄴ'},     {u"ㅁㄻ", u'ㅁ'},         {u"ㄹㄽㄾㅀ", u'ㄹ'},
 };
 
-// ㅢ / ㅖ after a real consonant (every initial but the silent ㅇ), in table
-// order: the vowel `from` is read `to`.
-void plainVowelAfterConsonant(RuleText& t, char16_t from, char16_t to) {
-    for (char16_t c = kInitialFirst; c <= kInitialLast; ++c) {
-        if (c == L(u'ㅇ')) continue;
-        t.replace(S{c, V(from)}, S{c, V(to)});
-    }
-}
 
 } // namespace
+
+void AddPlainVowelAfterConsonant(ReplacePlan& p, char16_t from, char16_t to) {
+    for (char16_t c = kInitialFirst; c <= kInitialLast; ++c) {
+        if (c == L(u'ㅇ')) continue;
+        p.add(S{c, V(from)}, S{c, V(to)});
+    }
+}
 
 // Step 28: ㄹ + ㄴ is read ㄹ + ㄹ (설날 → 설랄).
 bool func_RyuonRN(const RuleContext& cx, u16string_view s, u16string& sx) {
@@ -63,9 +62,12 @@ bool func_RyuonRN(const RuleContext& cx, u16string_view s, u16string& sx) {
 // Step 29: a cluster with ㄹ before ㄴ keeps only its ㄹ and the ㄴ becomes ㄹ
 // (앓는 → 알른).
 bool func_RyuonRDouble(const RuleContext& cx, u16string_view s, u16string& sx) {
+    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+        for (char16_t f : u16string_view(u"ㄼㄽㄾㅀ"))
+            p.add(S{T(f), L(u'ㄴ')}, S{T(u'ㄹ'), L(u'ㄹ')});
+    });
     RuleText t(cx, s);
-    for (char16_t f : u16string_view(u"ㄼㄽㄾㅀ"))
-        t.replace(S{T(f), L(u'ㄴ')}, S{T(u'ㄹ'), L(u'ㄹ')});
+    table.apply(t);
     return t.finish(s, sx);
 }
 
@@ -118,17 +120,22 @@ bool func_Renon7Word(const RuleContext& cx, u16string_view s, u16string& sx) {
 // Step 33: every remaining final before a syllable-initial ㅇ moves over as
 // its representative sound (옷안 → 오단). A space in between stops it.
 bool func_Renon7(const RuleContext& cx, u16string_view s, u16string& sx) {
+    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+        for (const Liaison& l : kLiaison7)
+            for (char16_t f : l.finals)
+                p.add(S{T(f), L(u'ㅇ')}, S{L(l.init)});
+    });
     RuleText t(cx, s);
-    for (const Liaison& l : kLiaison7)
-        for (char16_t f : l.finals)
-            t.replace(S{T(f), L(u'ㅇ')}, S{L(l.init)});
+    table.apply(t);
     return t.finish(s, sx);
 }
 
 // Step 34: ㅖ after a real consonant is read ㅔ (계속 → 게속); 예 keeps it.
 bool func_Ye2Var(const RuleContext& cx, u16string_view s, u16string& sx) {
+    static const ReplacePlan table =
+        FixedPlan([](ReplacePlan& p) { AddPlainVowelAfterConsonant(p, u'ㅖ', u'ㅔ'); });
     RuleText t(cx, s);
-    plainVowelAfterConsonant(t, u'ㅖ', u'ㅔ');
+    table.apply(t);
     return t.finish(s, sx);
 }
 
@@ -139,15 +146,18 @@ bool func_NouonMain(const RuleContext& cx, u16string_view s, u16string& sx) {
     static constexpr struct {
         char16_t plain, tense;
     } kTense[] = {{u'ㄱ', u'ㄲ'}, {u'ㄷ', u'ㄸ'}, {u'ㅂ', u'ㅃ'}, {u'ㅅ', u'ㅆ'}, {u'ㅈ', u'ㅉ'}};
-    RuleText t(cx, s);
-    for (const auto& y : kTense) {
-        for (const StopGroup& g : kStops) {
-            for (char16_t f : g.finals) {
-                const char16_t r = f == u'ㄼ' ? u'ㄹ' : g.stop;
-                t.replace(S{T(f), L(y.plain)}, S{T(r), L(y.tense)});
+    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+        for (const auto& y : kTense) {
+            for (const StopGroup& g : kStops) {
+                for (char16_t f : g.finals) {
+                    const char16_t r = f == u'ㄼ' ? u'ㄹ' : g.stop;
+                    p.add(S{T(f), L(y.plain)}, S{T(r), L(y.tense)});
+                }
             }
         }
-    }
+    });
+    RuleText t(cx, s);
+    table.apply(t);
     return t.finish(s, sx);
 }
 
@@ -163,23 +173,29 @@ bool func_BionRFst(const RuleContext& cx, u16string_view s, u16string& sx) {
 // nasalises the final; both change at once (백로 → 뱅노, 협력 → 혐녁). ㅊ
 // before ㄹ is read ㄴ + ㄴ.
 bool func_BionRFst2Step(const RuleContext& cx, u16string_view s, u16string& sx) {
+    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+        for (char16_t f : u16string_view(u"ㄱㄲㅋㄳㄺ"))
+            p.add(S{T(f), L(u'ㄹ')}, S{T(u'ㅇ'), L(u'ㄴ')});
+        p.add(S{T(u'ㅊ'), L(u'ㄹ')}, S{T(u'ㄴ'), L(u'ㄴ')});
+        for (char16_t f : u16string_view(u"ㅂㅍㅄㄼㄿ"))
+            p.add(S{T(f), L(u'ㄹ')}, S{T(u'ㅁ'), L(u'ㄴ')});
+    });
     RuleText t(cx, s);
-    for (char16_t f : u16string_view(u"ㄱㄲㅋㄳㄺ"))
-        t.replace(S{T(f), L(u'ㄹ')}, S{T(u'ㅇ'), L(u'ㄴ')});
-    t.replace(S{T(u'ㅊ'), L(u'ㄹ')}, S{T(u'ㄴ'), L(u'ㄴ')});
-    for (char16_t f : u16string_view(u"ㅂㅍㅄㄼㄿ"))
-        t.replace(S{T(f), L(u'ㄹ')}, S{T(u'ㅁ'), L(u'ㄴ')});
+    table.apply(t);
     return t.finish(s, sx);
 }
 
 // Step 38: a [k] [t] [p] final before ㄴ or ㅁ becomes the nasal ㅇ ㄴ ㅁ of
 // its place (국물 → 궁물, 받는 → 반는).
 bool func_BionMain(const RuleContext& cx, u16string_view s, u16string& sx) {
+    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+        for (char16_t init : u16string_view(u"ㄴㅁ"))
+            for (const StopGroup& g : kStops)
+                for (char16_t f : g.finals)
+                    p.add(S{T(f), L(init)}, S{T(g.nasal), L(init)});
+    });
     RuleText t(cx, s);
-    for (char16_t init : u16string_view(u"ㄴㅁ"))
-        for (const StopGroup& g : kStops)
-            for (char16_t f : g.finals)
-                t.replace(S{T(f), L(init)}, S{T(g.nasal), L(init)});
+    table.apply(t);
     return t.finish(s, sx);
 }
 
@@ -187,26 +203,29 @@ bool func_BionMain(const RuleContext& cx, u16string_view s, u16string& sx) {
 // 추카, 맏형 → 마텽). 닭 and 흙 before ㅎ lose their ㄹ; the other clusters
 // keep their first consonant as the final.
 bool func_GekionHFst(const RuleContext& cx, u16string_view s, u16string& sx) {
-    RuleText t(cx, s);
-    for (u16string_view word : {u"다", u"흐"}) {
-        const u16string syl = FuncNew(word);
-        t.replace(syl + S{T(u'ㄺ'), L(u'ㅎ')}, syl + S{L(u'ㅋ')});
-    }
     static constexpr struct {
         char16_t fin, stay, asp;
     } kClusters[] = {{u'ㄺ', u'ㄹ', u'ㅋ'}, {u'ㄵ', u'ㄴ', u'ㅊ'}, {u'ㄼ', u'ㄹ', u'ㅍ'}};
-    for (const auto& c : kClusters)
-        for (char16_t v : u16string_view(u"ㅣㅕ"))
-            t.replace(S{T(c.fin), L(u'ㅎ'), V(v)}, S{T(c.stay), L(c.asp), V(v)});
-    for (char16_t v : u16string_view(u"ㅣㅕ"))
-        t.replace(S{T(u'ㅈ'), L(u'ㅎ'), V(v)}, S{L(u'ㅊ'), V(v)});
     static constexpr struct {
         u16string_view finals;
         char16_t asp;
     } kSingles[] = {{u"ㄱㄲㅋㄳ", u'ㅋ'}, {u"ㄷㅌㅅㅈㅊ", u'ㅌ'}, {u"ㅂㅍㅄ", u'ㅍ'}};
-    for (const auto& g : kSingles)
-        for (char16_t f : g.finals)
-            t.replace(S{T(f), L(u'ㅎ')}, S{L(g.asp)});
+    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+        for (u16string_view word : {u"다", u"흐"}) {
+            const u16string syl = FuncNew(word);
+            p.add(syl + S{T(u'ㄺ'), L(u'ㅎ')}, syl + S{L(u'ㅋ')});
+        }
+        for (const auto& c : kClusters)
+            for (char16_t v : u16string_view(u"ㅣㅕ"))
+                p.add(S{T(c.fin), L(u'ㅎ'), V(v)}, S{T(c.stay), L(c.asp), V(v)});
+        for (char16_t v : u16string_view(u"ㅣㅕ"))
+            p.add(S{T(u'ㅈ'), L(u'ㅎ'), V(v)}, S{L(u'ㅊ'), V(v)});
+        for (const auto& g : kSingles)
+            for (char16_t f : g.finals)
+                p.add(S{T(f), L(u'ㅎ')}, S{L(g.asp)});
+    });
+    RuleText t(cx, s);
+    table.apply(t);
     return t.finish(s, sx);
 }
 
@@ -218,10 +237,13 @@ bool func_PatNorm(const RuleContext& cx, u16string_view s, u16string& sx) {
         char16_t to;
     } kReduce[] = {{u"ㄲㅋㄳㄺ", u'ㄱ'}, {u"ㅅㅆㅈㅊㅌㅎ", u'ㄷ'}, {u"ㅍㅄㄿ", u'ㅂ'},
                    {u"ㄵㄶ", u'ㄴ'},     {u"ㄻ", u'ㅁ'},           {u"ㄼㄽㄾㅀ", u'ㄹ'}};
+    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+        for (const auto& r : kReduce)
+            for (char16_t f : r.finals)
+                p.add(S{T(f)}, S{T(r.to)});
+    });
     RuleText t(cx, s);
-    for (const auto& r : kReduce)
-        for (char16_t f : r.finals)
-            t.replace(S{T(f)}, S{T(r.to)});
+    table.apply(t);
     return t.finish(s, sx);
 }
 

@@ -39,7 +39,7 @@ std::vector<std::pair<std::string, std::string>> listedSteps(const LastPronun& l
 // A trace in which only step 5 changed: from before to after.
 LastPronun oneStep(std::u16string before, std::u16string after) {
     LastPronun last;
-    last.trace.StepName[5] = std::u16string(Steps()[5].name);
+    last.trace.StepName[5] = Steps()[5].name;
     last.trace.StepFlg[5] = true;
     last.trace.StepStr[4] = std::move(before);
     last.trace.StepStr[5] = std::move(after);
