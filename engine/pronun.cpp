@@ -123,9 +123,9 @@ std::u16string runSteps(const RuleContext& cx, int first, int last, std::u16stri
         // A step that changed nothing shows what the step before it showed
         // (both are shown the same way within one run of steps).
         if (trace.StepFlg[i] || i == first)
-            trace.StepStr[i] = displayText(i, next);
+            trace.StepStr.keep(i, next);
         else
-            trace.StepStr[i] = trace.StepStr[i - 1];
+            trace.StepStr.same(i);
         cur.swap(next);
     }
     return cur;
@@ -134,7 +134,7 @@ std::u16string runSteps(const RuleContext& cx, int first, int last, std::u16stri
 void recordFixed(StepTrace& trace, int step, std::u16string text) {
     trace.StepName[step] = kSteps[step].name;
     trace.StepFlg[step] = true;
-    trace.StepStr[step] = std::move(text);
+    trace.StepStr.set(step, std::move(text));
 }
 
 } // namespace
@@ -143,12 +143,34 @@ const std::array<StepInfo, kStepCount>& Steps() {
     return kSteps;
 }
 
+const std::u16string StepTexts::operator[](int step) const {
+    const int from = source_[step];
+    if (from < 0) return {};
+    return working_[from] ? displayText(from, text_[from]) : text_[from];
+}
+
+void StepTexts::keep(int step, std::u16string_view text) {
+    text_[step].assign(text);
+    working_[step] = true;
+    source_[step] = static_cast<std::int8_t>(step);
+}
+
+void StepTexts::set(int step, std::u16string shown) {
+    text_[step] = std::move(shown);
+    working_[step] = false;
+    source_[step] = static_cast<std::int8_t>(step);
+}
+
+void StepTexts::clear() {
+    for (auto& t : text_) t.clear();
+    working_.fill(false);
+    source_.fill(-1);
+}
+
 void StepTrace::clear() {
-    for (int i = 0; i < kStepCount; ++i) {
-        StepName[i] = {};
-        StepFlg[i] = false;
-        StepStr[i].clear();
-    }
+    StepName.fill({});
+    StepFlg.fill(false);
+    StepStr.clear();
 }
 
 void MainConvA(const RuleContext& cx, std::u16string_view text, std::u16string& result,

@@ -5,6 +5,7 @@
 #include "engine/rules.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,11 +23,36 @@ struct StepInfo {
 // Names, procedures and explanation pages of steps 0 to 42.
 const std::array<StepInfo, kStepCount>& Steps();
 
+// The text after each step of a conversion, as the step report shows it.
+// Only the steps that changed the text keep a copy, in the working form of
+// their step; a step that changed nothing shows what the step before it
+// showed. The shown form is made when a text is asked for.
+class StepTexts {
+public:
+    StepTexts() { source_.fill(-1); }
+
+    // const, so that an assignment to it does not compile.
+    const std::u16string operator[](int step) const;
+
+    // The text after `step`, in the working form of its step.
+    void keep(int step, std::u16string_view text);
+    // The step changed nothing: it shows what the step before it showed.
+    void same(int step) { source_[step] = source_[step - 1]; }
+    // The text after `step`, already in its shown form.
+    void set(int step, std::u16string shown);
+    void clear();
+
+private:
+    std::array<std::u16string, kStepCount> text_;
+    std::array<bool, kStepCount> working_{}; // text_ is in the working form
+    std::array<std::int8_t, kStepCount> source_; // step whose text is shown, -1 none
+};
+
 // What every step of one conversion did.
 struct StepTrace {
     std::array<std::u16string_view, kStepCount> StepName; // from Steps()
     std::array<bool, kStepCount> StepFlg{};
-    std::array<std::u16string, kStepCount> StepStr;
+    StepTexts StepStr;
 
     void clear();
 };

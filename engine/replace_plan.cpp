@@ -125,33 +125,36 @@ void ReplacePlan::find(std::u16string_view text, std::uint32_t from,
     const std::uint32_t* rootNext = rootNext_.data();
     std::uint32_t s = 0;
     for (char16_t c : text) {
-        if (((alphabet[c >> 6] >> (c & 63)) & 1) == 0) {
-            s = 0;
-            continue;
-        }
-        // Follow the suffix links down to a node with a child for c; the
-        // root's children are found in one step.
-        while (s != 0) {
-            const Node& n = nodes[s];
-            std::uint32_t next = 0;
-            if (n.count <= 8) {
-                for (std::uint32_t u = n.first, end = n.first + n.count; u < end; ++u)
-                    if (via[u] == c) {
-                        next = u;
-                        break;
-                    }
-            } else {
-                next = child(s, c);
+        if (s != 0) {
+            if (((alphabet[c >> 6] >> (c & 63)) & 1) == 0) {
+                s = 0;
+                continue;
             }
-            if (next != 0) {
-                s = next;
-                break;
-            }
-            s = n.fail;
+            // Follow the suffix links down to a node with a child for c.
+            do {
+                const Node& n = nodes[s];
+                std::uint32_t next = 0;
+                if (n.count <= 8) {
+                    for (std::uint32_t u = n.first, end = n.first + n.count; u < end; ++u)
+                        if (via[u] == c) {
+                            next = u;
+                            break;
+                        }
+                } else {
+                    next = child(s, c);
+                }
+                if (next != 0) {
+                    s = next;
+                    break;
+                }
+                s = n.fail;
+            } while (s != 0);
         }
         if (s == 0) {
+            // The root's children are found in one step.
             const std::uint32_t page = rootPage[c >> 8];
             s = page == 0 ? 0 : rootNext[page - 1 + (c & 0xFF)];
+            if (s == 0) continue;
         }
         if (nodes[s].out != 0) report(nodes[s].out, from, hits);
     }

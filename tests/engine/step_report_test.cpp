@@ -41,8 +41,8 @@ LastPronun oneStep(std::u16string before, std::u16string after) {
     LastPronun last;
     last.trace.StepName[5] = Steps()[5].name;
     last.trace.StepFlg[5] = true;
-    last.trace.StepStr[4] = std::move(before);
-    last.trace.StepStr[5] = std::move(after);
+    last.trace.StepStr.set(4, std::move(before));
+    last.trace.StepStr.set(5, std::move(after));
     return last;
 }
 
