@@ -2,7 +2,35 @@
 
 #include "engine/replace.h"
 
+#include <vector>
+
 namespace kirogi {
+
+namespace {
+
+std::vector<std::u16string>& pool() {
+    thread_local std::vector<std::u16string> buffers;
+    return buffers;
+}
+
+} // namespace
+
+RuleText::RuleText(const RuleContext& cx, std::u16string_view s) : reference_(cx.reference) {
+    std::vector<std::u16string>& buffers = pool();
+    if (!buffers.empty()) {
+        s_.swap(buffers.back());
+        buffers.pop_back();
+    }
+    s_.assign(s);
+}
+
+RuleText::~RuleText() {
+    std::vector<std::u16string>& buffers = pool();
+    if (buffers.size() < 8 && s_.capacity() <= 65536) {
+        s_.clear();
+        buffers.push_back(std::move(s_));
+    }
+}
 
 std::size_t RuleText::replace(std::u16string_view sub, std::u16string_view rep) {
     return ReplaceStr(s_, sub, rep);

@@ -32,7 +32,13 @@ inline std::u16string_view field(const ListEntry& e, std::size_t i) {
 // one pass of ReplaceStr.
 class RuleText {
 public:
-    RuleText(const RuleContext& cx, std::u16string_view s) : reference_(cx.reference), s_(s) {}
+    // The text's buffer comes from, and goes back to, a small pool kept per
+    // thread: the steps of a conversion run one after another, so a step
+    // reuses the buffers the steps before it let go of.
+    RuleText(const RuleContext& cx, std::u16string_view s);
+    ~RuleText();
+    RuleText(const RuleText&) = delete;
+    RuleText& operator=(const RuleText&) = delete;
 
     // Returns the number of occurrences replaced.
     std::size_t replace(std::u16string_view sub, std::u16string_view rep);
