@@ -106,6 +106,64 @@ void ReplacePlan::index() {
     alphabet_.assign(65536 / 64, 0);
     for (std::uint32_t u = 1; u < n; ++u)
         alphabet_[via_[u] >> 6] |= std::uint64_t(1) << (via_[u] & 63);
+    buildSteps();
+}
+
+void ReplacePlan::buildSteps() {
+    step_.clear();
+    classPage_.clear();
+    classes_.clear();
+    const std::size_t n = nodes_.size();
+    std::vector<char16_t> classChar(1, 0);
+    std::vector<std::uint16_t> classOf(65536, 0);
+    for (std::size_t u = 1; u < n; ++u) {
+        if (classOf[via_[u]] == 0) {
+            classOf[via_[u]] = static_cast<std::uint16_t>(classChar.size());
+            classChar.push_back(via_[u]);
+        }
+        if (classChar.size() > 0xFFFF) return;
+    }
+    const std::size_t classes = classChar.size();
+    if (n > kStepState || n * classes > kMaxStepCells) return;
+
+    classCount_ = static_cast<std::uint32_t>(classes);
+    classes_.assign(256, 0);
+    classPage_.assign(256, 0);
+    for (std::size_t k = 1; k < classes; ++k) {
+        const char16_t c = classChar[k];
+        std::uint16_t& page = classPage_[c >> 8];
+        if (page == 0) {
+            page = static_cast<std::uint16_t>(classes_.size());
+            classes_.resize(classes_.size() + 256, 0);
+        }
+        classes_[page + (c & 0xFF)] = static_cast<std::uint16_t>(k);
+    }
+    // A state's row is its suffix's row with its own children put in;
+    // breadth-first order has every suffix's row ready before it is needed.
+    step_.assign(n * classes, 0);
+    for (std::size_t u = 0; u < n; ++u) {
+        std::uint16_t* row = step_.data() + u * classes;
+        if (u != 0)
+            std::copy_n(step_.data() + std::size_t(nodes_[u].fail) * classes, classes, row);
+        for (std::uint32_t v = nodes_[u].first; v < nodes_[u].first + nodes_[u].count; ++v)
+            row[classOf[via_[v]]] = static_cast<std::uint16_t>(
+                v | (nodes_[v].out != 0 ? kStepEnds : 0));
+        row[0] = 0;
+    }
+}
+
+void ReplacePlan::findBySteps(std::u16string_view text, std::uint32_t from,
+                              std::vector<std::uint32_t>& hits) const {
+    const std::uint16_t* step = step_.data();
+    const std::uint16_t* classes = classes_.data();
+    const std::uint16_t* classPage = classPage_.data();
+    const std::size_t width = classCount_;
+    std::uint32_t s = 0;
+    for (char16_t c : text) {
+        const std::uint32_t next = step[s * width + classes[classPage[c >> 8] + (c & 0xFF)]];
+        s = next & kStepState;
+        if (next & kStepEnds) report(nodes_[s].out, from, hits);
+    }
 }
 
 void ReplacePlan::report(std::uint32_t node, std::uint32_t from,
@@ -118,6 +176,13 @@ void ReplacePlan::report(std::uint32_t node, std::uint32_t from,
 void ReplacePlan::find(std::u16string_view text, std::uint32_t from,
                        std::vector<std::uint32_t>& hits) const {
     const std::size_t before = hits.size();
+    if (!step_.empty()) {
+        findBySteps(text, from, hits);
+        std::sort(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end());
+        hits.erase(std::unique(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end()),
+                   hits.end());
+        return;
+    }
     const Node* nodes = nodes_.data();
     const char16_t* via = via_.data();
     const std::uint64_t* alphabet = alphabet_.data();

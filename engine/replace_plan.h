@@ -70,6 +70,23 @@ private:
     // Characters that occur in any pattern: any other resets the automaton
     // without a look-up.
     std::vector<std::uint64_t> alphabet_;
+
+    // Where it fits in kMaxStepCells, the automaton also as a table of every
+    // step: each character of the pattern alphabet has a class (0 for all
+    // others), and step_[state * classCount_ + class] is the next state. A
+    // step is then one look-up with no branch to mispredict.
+    void buildSteps();
+    void findBySteps(std::u16string_view text, std::uint32_t from,
+                     std::vector<std::uint32_t>& hits) const;
+    static constexpr std::size_t kMaxStepCells = std::size_t(1) << 20;
+    std::vector<std::uint16_t> classPage_; // offset of each 256-character page in classes_
+    std::vector<std::uint16_t> classes_;   // page 0 is all zeros, for absent pages
+    std::uint32_t classCount_ = 0;
+    // Each entry is the next state, with kStepEnds set where a pattern ends
+    // at it or at a suffix of it.
+    std::vector<std::uint16_t> step_;
+    static constexpr std::uint32_t kStepEnds = 0x8000;
+    static constexpr std::uint32_t kStepState = 0x7FFF;
 };
 
 // Which plan of the word lists' cache a rule uses.
