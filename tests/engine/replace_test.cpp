@@ -24,6 +24,13 @@ TEST(ReplaceStr, ReplacesLeftToRightWithoutRescanning) {
         {u"ZQ#XJW a", u"a", u"b", u"ZQ#XJW b"},
         {u"ZQ#XJWa", u"Wa", u"!", u"ZQ#XJ!"},
         {u"가나가", u"가", u"다", u"다나다"},
+        // Texts longer than one block of the search, with hits on and across
+        // the block edges, at the very end, and after many false starts.
+        {u"abcdefghijklmnopabcdefghij", u"hi", u"HI", u"abcdefgHIjklmnopabcdefgHIj"},
+        {u"0123456789abcdefXY", u"XY", u"Z", u"0123456789abcdefZ"},
+        {u"aaaaaaaaaaaaaaaaab", u"ab", u"X", u"aaaaaaaaaaaaaaaaX"},
+        {u"abcdefghijklmnopq", u"pqr", u"X", u"abcdefghijklmnopq"},
+        {u"xyxxxxxxxxxxxxxxxy", u"xy", u"Q", u"QxxxxxxxxxxxxxxQ"},
     };
     for (const auto& c : cases) {
         std::u16string s = c.text;
