@@ -115,6 +115,18 @@ constexpr u16string_view kanaCell(u16string_view row, int series, bool plainNota
     return cell.substr(open + 1, cell.size() - open - 2);
 }
 
+// Every cell of kKanaRows, cut out once: [vowel][series][plain notation].
+using KanaCells = std::array<std::array<std::array<u16string_view, 2>, kSeriesCount>, 21>;
+constexpr KanaCells cutKanaCells() {
+    KanaCells cells{};
+    for (std::size_t v = 0; v < kKanaRows.size(); ++v)
+        for (int series = 0; series < kSeriesCount; ++series)
+            for (int plain = 0; plain < 2; ++plain)
+                cells[v][series][plain] = kanaCell(kKanaRows[v], series, plain != 0);
+    return cells;
+}
+constexpr KanaCells kKanaCells = cutKanaCells();
+
 static_assert(kanaCell(kKanaRows[9], N, false) == u"ヌヮ");
 static_assert(kanaCell(kKanaRows[9], N, true) == u"ナ");
 static_assert(kanaCell(kKanaRows[0], H, true) == u"ハ");
@@ -206,7 +218,7 @@ void appendFstConsKana(u16string& out, const EngineOptions& opt, bool voiced, ch
     if (isVowelJamo(cc)) {
         Series series = voiced ? in.voiced : in.plain;
         if (series == J && opt.Ji_Flg) series = Z;
-        cell = kanaCell(kKanaRows[cc - kVowelFirst], series, opt.DV_S_Flg);
+        cell = kKanaCells[cc - kVowelFirst][series][opt.DV_S_Flg ? 1 : 0];
     }
     const bool tense = !cell.empty() && in.mod == Mod::Tense;
     const bool aspirated = in.mod == Mod::Aspirated && opt.Geki_h_Flg;
