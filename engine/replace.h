@@ -10,7 +10,7 @@ namespace kirogi {
 // Replaces every occurrence of sub in s by rep, left to right and without
 // overlaps; text that was just inserted is never searched again. An empty sub
 // changes nothing. Linear in the length of s. Returns the number of
-// occurrences replaced.
+// occurrences replaced. sub and rep must not point into s.
 std::size_t ReplaceStr(std::u16string& s, std::u16string_view sub, std::u16string_view rep);
 
 // Whether two texts are equal, compared as memory (the character traits of
