@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,28 +23,36 @@ const std::vector<std::u16string>& corpus() {
     return lines;
 }
 
-kirogi::Engine& engine() {
-    static kirogi::Engine e(std::filesystem::path(KIROGI_SOURCE_DATA_DIR) / "Tbl");
-    return e;
+// Argument 0: the shipped rule word lists; 1: the small lists of the tests.
+std::filesystem::path listFolder(std::int64_t which) {
+    return which == 0 ? std::filesystem::path(KIROGI_SOURCE_DATA_DIR) / "Tbl"
+                      : std::filesystem::path(KIROGI_TEST_LISTS_DIR);
+}
+
+kirogi::Engine& engine(std::int64_t which = 0) {
+    static kirogi::Engine shipped(listFolder(0));
+    static kirogi::Engine tests(listFolder(1));
+    return which == 0 ? shipped : tests;
 }
 
 void BM_Corpus(benchmark::State& state) {
     std::size_t chars = 0;
     for (const auto& l : corpus()) chars += l.size();
+    kirogi::Engine& e = engine(state.range(0));
     for (auto _ : state)
-        for (const auto& l : corpus()) benchmark::DoNotOptimize(engine().GetPronun(true, l));
+        for (const auto& l : corpus()) benchmark::DoNotOptimize(e.GetPronun(true, l));
     state.counters["chars/s"] =
         benchmark::Counter(static_cast<double>(chars), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["lines"] = static_cast<double>(corpus().size());
 }
-BENCHMARK(BM_Corpus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Corpus)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same work without the shortcuts: every list read again for every
 // conversion and every replacement pass run.
 void BM_CorpusPlain(benchmark::State& state) {
     std::size_t chars = 0;
     for (const auto& l : corpus()) chars += l.size();
-    kirogi::WordLists lists(std::filesystem::path(KIROGI_SOURCE_DATA_DIR) / "Tbl");
+    kirogi::WordLists lists(listFolder(state.range(0)));
     const kirogi::EngineOptions opt;
     for (auto _ : state)
         for (const auto& l : corpus()) {
@@ -54,7 +63,7 @@ void BM_CorpusPlain(benchmark::State& state) {
     state.counters["chars/s"] =
         benchmark::Counter(static_cast<double>(chars), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_CorpusPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorpusPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One typical line of a learner's text.
 void BM_OneLine(benchmark::State& state) {
