@@ -64,11 +64,6 @@ void TMainFrm::CheckBox7Click() {
     RichBuffer->clear();
 }
 
-void TMainFrm::CheckBox1Click() {
-    settings_.AutoPasteFlg = CheckBox1->isChecked();
-    if (!settings_.AutoPasteFlg) PasteTimer->stop();
-}
-
 // The font list: the scalable fonts with Hangul while narrowed, every font
 // otherwise; sorted. The text in the box stays.
 void TMainFrm::CheckBox2Click() {
