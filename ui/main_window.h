@@ -154,7 +154,8 @@ private:
     std::u16string SourceText(bool selectionFirst) const;
     RichFont BufferFont(const QTextEdit* buffer) const;
     void ToggleKirogiFlg();
-    void SetPronLineFonts(bool richBufferIpaSize);
+    void SetPronLineFonts(bool honourYHangul);
+    QFont PronBufferFont(bool honourYHangul) const;
     void CheckBox7Click();
     void CheckBox1Click();
     void CheckBox2Click();

@@ -143,8 +143,11 @@ void TMainFrm::TransferExecute() {
     const std::u16string text = SourceText(true);
     RichFont font;
     if (form == TransferForm::Rich) {
-        // The buffer keeps the text last sent, in the font it goes with.
+        // The buffer keeps the text last sent, in the font it goes with:
+        // reading Hangul in the Korean font even after the kana check box
+        // put the line back to the IPA font.
         QTextEdit* buffer = IPASelectFlg ? RichBuffer : MainBuffer;
+        if (IPASelectFlg) RichBuffer->setFont(PronBufferFont(true));
         buffer->setPlainText(toQ(LfLineBreaks(text)));
         font = BufferFont(buffer);
     }
