@@ -14,9 +14,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -46,11 +44,6 @@ struct X11ForeignWindows::Connection {
 };
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// How long a window may take to come to the front.
-constexpr auto kActivateTimeout = std::chrono::milliseconds(1000);
 
 // Collects the errors of one display's requests while it lives (a window
 // that closed under us gives BadWindow) instead of the default handler,
@@ -261,17 +254,11 @@ bool X11ForeignWindows::Activate(std::uint64_t id) {
         e.xclient.format = 32;
         e.xclient.data.l[0] = 2;
         e.xclient.data.l[1] = CurrentTime;
-        {
-            ErrorTrap trap(d);
-            XSendEvent(d, x_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-            if (trap.failed()) return false;
-        }
-        const auto deadline = Clock::now() + kActivateTimeout;
-        while (Clock::now() < deadline) {
-            if (x_->active() == w) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        // The window manager may take a while; the caller looks for the
+        // window in front before it types.
+        ErrorTrap trap(d);
+        XSendEvent(d, x_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        return !trap.failed();
     }
     if (attributes.map_state != IsViewable) return false;
     bool failed = false;

@@ -26,8 +26,9 @@ public:
     // for no window, the desktop, docks and panels, and this program's own
     // windows.
     virtual std::optional<ForeignWindow> ForegroundWindow() = 0;
-    // Brings the window to the foreground; false when it no longer exists or
-    // does not come to the front.
+    // Asks for the window to come to the foreground (a window manager may
+    // take a moment; ForegroundWindow tells when it is there); false when it
+    // no longer exists or the request fails.
     virtual bool Activate(std::uint64_t id) = 0;
     // Types Ctrl+V into the foreground window; false when it cannot.
     virtual bool SendPaste() = 0;

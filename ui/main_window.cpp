@@ -150,7 +150,7 @@ void TMainFrm::DefineCompo() {
     // 2. Timers.
     for (QTimer* t : {DoorTimer, PasteTimer, SearchTimer, CallTimer})
         t->stop();
-    PasteTimer->setInterval(settings_.PasteSlowFlg ? 800 : 300);
+    PasteTimer->setInterval(PasteDelay());
 
     // 3. Captions.
     PageControl1->setTabText(0, QStringLiteral("単語リスト"));

@@ -147,6 +147,7 @@ private:
     void ShowTarget();
     void AutoPaste();
     void PasteTimerTimer();
+    int PasteDelay() const;
     void TransferDone();
     void ToldNoAutoPaste();
     void TransModeClick(int mode);
@@ -189,6 +190,8 @@ private:
     TransferTarget target_;
     // The user was told once that this desktop has no automatic paste.
     bool noAutoPasteTold_ = false;
+    // Looks for the target in front since the paste delay ran out.
+    int frontWaits_ = 0;
     PronunCommands pron_;
     HanPanelHooks hanStandIn_;
     // The real Hangul panel behind the hooks the window calls.

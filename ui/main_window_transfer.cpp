@@ -33,7 +33,12 @@ const QString kOnClipboard = QStringLiteral("テキストをクリップボー�
 const QString kTargetGone =
     QStringLiteral("転送先のウィンドウが見つかりません。テキストはクリップボードにあります。");
 const QString kNotPasted = QStringLiteral(
-    "転送先が前面にないため貼り付けませんでした。テキストはクリップボードにあります。");
+    "転送先が前面に出なかったため貼り付けませんでした。テキストはクリップボードにあります。");
+
+// After the paste delay, how often and how long apart the paste looks
+// again for the target in front: two seconds in all.
+constexpr int kFrontWaits = 40;
+constexpr int kFrontWaitStep = 50;
 
 // Windows character set numbers, as rich text names them.
 constexpr int kHangulCharset = 129;
@@ -64,13 +69,14 @@ void TMainFrm::TransModeClick(int mode) {
 // The slower paste stays until the options are reset.
 void TMainFrm::PasteSlowClick() {
     settings_.PasteSlowFlg = true;
-    PasteTimer->setInterval(800);
+    PasteTimer->setInterval(PasteDelay());
 }
 
 void TMainFrm::CheckBox1Click() {
     settings_.AutoPasteFlg = CheckBox1->isChecked();
     if (!settings_.AutoPasteFlg) {
         PasteTimer->stop();
+        PasteTimer->setInterval(PasteDelay());
         DisableAutoPaste();
     }
 }
@@ -196,19 +202,35 @@ void TMainFrm::ToldNoAutoPaste() {
 // gone is forgotten; the text waits on the clipboard.
 void TMainFrm::AutoPaste() {
     if (target_.PasteEnableFlg && target_.recorded() && foreign_.Activate(target_.ForWin.id)) {
-        PasteTimer->start();
+        frontWaits_ = 0;
+        PasteTimer->start(PasteDelay());
         return;
     }
     DisableAutoPaste();
     SetStatus(1, kTargetGone);
 }
 
-// Ctrl+V to the target, only while it is still in front: keys meant for it
-// never reach this program or a window the user turned to meanwhile.
+int TMainFrm::PasteDelay() const {
+    return settings_.PasteSlowFlg ? 800 : 300;
+}
+
+// Ctrl+V to the target once it is in front. A window manager that is slow
+// to bring it there gets a little longer; keys meant for the target never
+// reach this program or a window the user turned to meanwhile.
 void TMainFrm::PasteTimerTimer() {
     PasteTimer->stop();
     const std::optional<ForeignWindow> front = foreign_.ForegroundWindow();
-    if (!front || front->id != target_.ForWin.id || !foreign_.SendPaste()) {
+    if (!front || front->id != target_.ForWin.id) {
+        if (++frontWaits_ <= kFrontWaits) {
+            PasteTimer->start(kFrontWaitStep);
+            return;
+        }
+        PasteTimer->setInterval(PasteDelay());
+        SetStatus(1, kNotPasted);
+        return;
+    }
+    PasteTimer->setInterval(PasteDelay());
+    if (!foreign_.SendPaste()) {
         SetStatus(1, kNotPasted);
         return;
     }

@@ -115,7 +115,7 @@ private slots:
         QVERIFY(w);
         w->MainMemo->setPlainText(QStringLiteral("한국"));
         QTest::keyClick(w->MainMemo, Qt::Key_F9);
-        QCOMPARE(boxes_.shown.size(), std::size_t(1));
+        QTRY_COMPARE(boxes_.shown.size(), std::size_t(1));
         QCOMPARE(boxes_.shown[0].kind, RecordingMessageBoxes::Kind::Information);
         QCOMPARE(shown(boxes_.shown[0]),
                  QStringLiteral("転送先が未定です。転送先アプリを開き、転送したい部分をクリック"
@@ -194,6 +194,7 @@ private slots:
             QVERIFY(!w->IPASelectFlg);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QTRY_COMPARE(foreign_.activated, std::vector<std::uint64_t>{kEditor.id});
         QVERIFY(boxes_.shown.empty());
         const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(mime->text(), plain);
@@ -211,7 +212,6 @@ private slots:
         else
             QCOMPARE(w->MainMemo->textCursor().selectedText(),
                      QString(text).replace('\n', QChar::ParagraphSeparator));
-        QCOMPARE(foreign_.activated, std::vector<std::uint64_t>{kEditor.id});
         QVERIFY(foreign_.pasted.empty());
         QVERIFY(w->PasteTimer->isActive());
         QCOMPARE(w->PasteTimer->interval(), 300);
@@ -232,7 +232,7 @@ private slots:
         c.setPosition(1);
         c.setPosition(4, QTextCursor::KeepAnchor);
         w->MainMemo->setTextCursor(c);
-        QTest::keyClick(w->MainMemo, Qt::Key_F9);
+        w->Transfer->trigger();
         QCOMPARE(clipText(), QStringLiteral("나\n다"));
         QCOMPARE(w->MainMemo->textCursor().selectionStart(), 1);
         QCOMPARE(w->MainMemo->textCursor().selectionEnd(), 4);
