@@ -35,6 +35,7 @@ struct X11ForeignWindows::Connection {
     std::vector<unsigned long> items(::Window w, Atom property, Atom type) const;
     std::string text(::Window w, Atom property, Atom type) const;
 
+    void drain() const;
     bool windowManagerRuns() const;
     ::Window active() const;
     ::Window topLevelOf(::Window w) const;
@@ -126,6 +127,17 @@ std::string X11ForeignWindows::Connection::text(::Window w, Atom property, Atom 
     if (data) XFree(data);
     if (trap.failed()) out.clear();
     return out;
+}
+
+// The connection selects no events, but keyboard mapping changes reach
+// every client: they are taken off the queue and refresh the key codes that
+// the paste looks up.
+void X11ForeignWindows::Connection::drain() const {
+    while (XPending(d)) {
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type == MappingNotify) XRefreshKeyboardMapping(&e.xmapping);
+    }
 }
 
 // An EWMH window manager runs: its check window names itself and it
@@ -233,6 +245,7 @@ std::unique_ptr<X11ForeignWindows> X11ForeignWindows::Open(const char* displayNa
 }
 
 std::optional<ForeignWindow> X11ForeignWindows::ForegroundWindow() {
+    x_->drain();
     const ::Window w = x_->active();
     if (!x_->mayReceive(w)) return std::nullopt;
     XWindowAttributes attributes;
@@ -272,6 +285,7 @@ bool X11ForeignWindows::Activate(std::uint64_t id) {
 }
 
 bool X11ForeignWindows::SendPaste() {
+    x_->drain();
     Display* d = x_->d;
     int event = 0, error = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(d, &event, &error, &major, &minor)) return false;
