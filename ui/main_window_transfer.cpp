@@ -32,8 +32,10 @@ const QString kNoAutoPaste =
 const QString kOnClipboard = QStringLiteral("テキストをクリップボードに入れました。");
 const QString kTargetGone =
     QStringLiteral("転送先のウィンドウが見つかりません。テキストはクリップボードにあります。");
-const QString kNotPasted = QStringLiteral(
+const QString kNotInFront = QStringLiteral(
     "転送先が前面に出なかったため貼り付けませんでした。テキストはクリップボードにあります。");
+const QString kKeysFailed = QStringLiteral(
+    "キー入力を送れなかったため貼り付けませんでした。テキストはクリップボードにあります。");
 
 // After the paste delay, how often and how long apart the paste looks
 // again for the target in front: two seconds in all.
@@ -123,14 +125,19 @@ RichFont TMainFrm::BufferFont(const QTextEdit* buffer) const {
     font.family = fromQ(f.family());
     if (f.pointSize() > 0) font.pointSize = f.pointSize();
     font.bold = f.bold();
-    if (buffer == MainBuffer || settings_.YHangulFlg)
+    if (buffer == MainBuffer)
         font.charset = kHangulCharset;
+    else if (settings_.KanaFlg)
+        font.charset = kJapaneseCharset;
     else
-        font.charset = settings_.KanaFlg ? kJapaneseCharset : kWesternCharset;
+        font.charset = settings_.YHangulFlg ? kHangulCharset : kWesternCharset;
     return font;
 }
 
 void TMainFrm::TransferExecute() {
+    // What an earlier transfer left in the status bar is out of date.
+    for (const QString& old : {kNoAutoPaste, kOnClipboard, kTargetGone, kNotInFront, kKeysFailed})
+        if (StatusPanels[1]->text() == old) SetStatus(1, {});
     // Without automatic paste there is no target to wait for: the text goes
     // to the clipboard for the user to paste.
     const bool autoPaste = settings_.AutoPasteFlg && foreign_.AutoPasteAvailable();
@@ -226,12 +233,12 @@ void TMainFrm::PasteTimerTimer() {
             return;
         }
         PasteTimer->setInterval(PasteDelay());
-        SetStatus(1, kNotPasted);
+        SetStatus(1, kNotInFront);
         return;
     }
     PasteTimer->setInterval(PasteDelay());
     if (!foreign_.SendPaste()) {
-        SetStatus(1, kNotPasted);
+        SetStatus(1, kKeysFailed);
         return;
     }
     TransferDone();
