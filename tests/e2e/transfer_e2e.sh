@@ -79,12 +79,14 @@ record() {
   activate "$win"
 }
 
-typed='한국어 공부'
-second='말'
-type_text() {
-  xdotool type --delay 60 "$typed"
-  key Return
-  xdotool type --delay 60 "$second"
+# put_text TEXT: pastes TEXT into the program's focused field. Typing Hangul
+# with xdotool remaps a key for every character, and under load a character
+# can arrive as another; the clipboard is exact.
+clip_is() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
+put_text() {
+  printf '%s' "$1" | xclip -selection clipboard -i
+  until_true 5 clip_is "$1" || return 1
+  key ctrl+v
 }
 
 plain=$'한국어 공부\n말'
@@ -116,9 +118,7 @@ for mode in 0 1 2 3; do
   settings "TransIndex,$mode" AutoPasteFlg,1 BoldFlg,1 UsrMainFontSize,20
   start_editor "Foreign Editor" editor || { fail "the editor shows its window"; continue; }
   start_kirogi || { fail "the program shows its window"; continue; }
-  # Typing Hangul remaps keys, which keeps the window manager busy for a
-  # while; recording the target afterwards waits until it has caught up.
-  type_text
+  put_text "$plain"
   check "the editor is recorded as target" record "Foreign Editor"
   key F9
   check "F9 pastes exactly the expected text into the editor" until_true 10 file_is "$tmp/editor" "$expected"
@@ -152,7 +152,7 @@ start_editor "Dock Stand-in" dock && dock_win=$ed_win
 xprop -id "$dock_win" -f _NET_WM_WINDOW_TYPE 32a -set _NET_WM_WINDOW_TYPE _NET_WM_WINDOW_TYPE_DOCK
 start_editor "Foreign Editor" editor
 start_kirogi || fail "the program shows its window"
-xdotool type --delay 60 '사랑'
+put_text '사랑'
 check "the editor is recorded as target" record "Foreign Editor"
 for w in "$desk_win" "$dock_win"; do
   check "the stand-in $w comes to the front" activate "$w"
@@ -164,18 +164,21 @@ key F9
 check "the text goes to the editor" until_true 10 file_is "$tmp/editor" '사랑'
 check "nothing reaches the desktop stand-in" [ ! -s "$tmp/desk" ]
 check "nothing reaches the dock stand-in" [ ! -s "$tmp/dock" ]
-check "the program's text area is unchanged (nothing pasted into it)" [ "$(key ctrl+a ctrl+c; xclip -selection clipboard -o)" = '사랑' ]
+printf 'other' | xclip -selection clipboard -i
+until_true 5 clip_is other
+key ctrl+a ctrl+c
+check "the program's text area is unchanged (nothing pasted into it)" until_true 5 clip_is '사랑'
 
 echo "== a target that closed"
 activate "$win"
 key F2
-xdotool type --delay 60 '가나'
+put_text '가나'
 "$closer" "$ed_win"
 until_true 5 not kill -0 "$ed_pid" 2>/dev/null
 activate "$win"
 key F9
 check "the closed target is forgotten" until_true 5 caption_is "Kirogi"
-check "the text is on the clipboard" [ "$(xclip -selection clipboard -o 2>/dev/null)" = '가나' ]
+check "the text is on the clipboard" clip_is '가나'
 shot transfer-target-gone
 stop
 check "the program ends with 0" [ $? -eq 0 ]
@@ -193,7 +196,7 @@ pids+=("$pid")
 win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Kirogi$' 2>/dev/null | head -n1)
 focus() { xdotool windowfocus --sync "$1" >/dev/null 2>&1; }
 focus "$win"
-xdotool type --delay 60 '우리'
+put_text '우리'
 focus "$ed_win"
 check "the focused editor is recorded as target" until_true 5 caption_is "Kirogi  転送先: [ Foreign Editor ]"
 focus "$win"
