@@ -1,11 +1,14 @@
 #include "platform/fonts.h"
 #include "platform/qt_desktop.h"
 #include "platform/qt_message_boxes.h"
+#include "platform/x11_foreign_windows.h"
 #include "shell/folders.h"
 #include "shell/single_instance.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char** argv) {
     // Another copy is running: end at once, before a window opens or a file
@@ -25,7 +28,8 @@ int main(int argc, char** argv) {
     const kirogi::Folders folders =
         kirogi::SetFolderVars(kirogi::BaseFoldersFromEnvironment(), boxes);
 
-    kirogi::TMainFrm w(folders, boxes, desktop);
+    const std::unique_ptr<kirogi::ForeignWindows> foreign = kirogi::MakeForeignWindows();
+    kirogi::TMainFrm w(folders, boxes, desktop, *foreign);
     boxes.setParent(&w);
     w.show();
     return app.exec();

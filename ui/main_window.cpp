@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
@@ -32,6 +31,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -59,8 +59,9 @@ QString FolRadCaption(int i) {
 
 } // namespace
 
-TMainFrm::TMainFrm(const Folders& folders, MessageBoxes& boxes, Desktop& desktop, QWidget* parent)
-    : QMainWindow(parent), folders_(folders), boxes_(boxes), desktop_(desktop) {
+TMainFrm::TMainFrm(const Folders& folders, MessageBoxes& boxes, Desktop& desktop,
+                   ForeignWindows& foreign, QWidget* parent)
+    : QMainWindow(parent), folders_(folders), boxes_(boxes), desktop_(desktop), foreign_(foreign) {
     setObjectName(QStringLiteral("MainFrm"));
     setWindowTitle(QStringLiteral("Kirogi"));
     setMinimumSize(kMinimumSize);
@@ -108,6 +109,10 @@ TMainFrm::TMainFrm(const Folders& folders, MessageBoxes& boxes, Desktop& desktop
             [this] { ComboBox2Change(false); });
     connect(ComboBox2, &QComboBox::textActivated, this, [this] { ComboBox2Change(true); });
     connect(PronLab, &TPronLab::reportRequested, this, &TMainFrm::ShowStepReport);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            &TMainFrm::ApplicationStateChanged);
+    connect(SearchTimer, &QTimer::timeout, this, &TMainFrm::SearchTimerTimer);
+    connect(PasteTimer, &QTimer::timeout, this, &TMainFrm::PasteTimerTimer);
 }
 
 TMainFrm::~TMainFrm() {
@@ -145,7 +150,7 @@ void TMainFrm::DefineCompo() {
     // 2. Timers.
     for (QTimer* t : {DoorTimer, PasteTimer, SearchTimer, CallTimer})
         t->stop();
-    PasteTimer->setInterval(settings_.PasteSlowFlg ? 800 : 300);
+    PasteTimer->setInterval(PasteDelay());
 
     // 3. Captions.
     PageControl1->setTabText(0, QStringLiteral("単語リスト"));
@@ -489,20 +494,6 @@ void TMainFrm::Edit1Enter() {
     IPASelectFlg = true;
     DispTransMode();
     if (!settings_.YHangulFlg) PageControl3->setCurrentIndex(1);
-}
-
-// The transfer's source and mode in the tool bar.
-void TMainFrm::DispTransMode() {
-    if (!IPASelectFlg)
-        Label1->setText(QStringLiteral("韓国語 :"));
-    else if (settings_.YHangulFlg)
-        Label1->setText(QStringLiteral("Yハングル :"));
-    else
-        Label1->setText(QStringLiteral("発音記号:%1p").arg(settings_.IPATransFontSize));
-    static const QString modes[4] = {QStringLiteral("ﾘｯﾁﾃｷｽﾄ"), QStringLiteral("16進 数参照"),
-                                     QStringLiteral("10進 数参照"), QStringLiteral("テキスト")};
-    const int m = settings_.TransIndex;
-    Edit2->setText(m >= 0 && m <= 3 ? modes[m] : QString());
 }
 
 void TMainFrm::SetStatus(int panel, const QString& text) {

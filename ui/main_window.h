@@ -6,16 +6,20 @@
 // The window's files: main_window.cpp (creation, first show, closing, page
 // changes, pronunciation commands), main_window_build.cpp (the controls),
 // main_window_menus.cpp (menus and actions), main_window_keys.cpp (the key
-// map and the text fields' keys), main_window_fonts.cpp (font controls).
+// map and the text fields' keys), main_window_fonts.cpp (font controls),
+// main_window_transfer.cpp (the transfer and the text tools).
 #pragma once
 
 #include "shell/desktop.h"
 #include "shell/folders.h"
+#include "shell/foreign_windows.h"
 #include "shell/message_box.h"
 #include "shell/pronun_commands.h"
 #include "shell/settings.h"
-#include "ui/main_keymap.h"
+#include "shell/transfer_target.h"
+#include "shell/transfer_text.h"
 #include "ui/han_input_panel.h"
+#include "ui/main_keymap.h"
 #include "ui/panel_hooks.h"
 
 #include <QMainWindow>
@@ -52,8 +56,9 @@ public:
     // panels' variables, the data-version check (installing the shipped data
     // on the first start of a version), the settings file, then the run-time
     // set-up of the controls. Message boxes go through boxes, files to open
-    // through desktop.
-    TMainFrm(const Folders& folders, MessageBoxes& boxes, Desktop& desktop,
+    // through desktop, transfers into other programs' windows through
+    // foreign.
+    TMainFrm(const Folders& folders, MessageBoxes& boxes, Desktop& desktop, ForeignWindows& foreign,
              QWidget* parent = nullptr);
     ~TMainFrm() override;
 
@@ -61,6 +66,8 @@ public:
     // The options as the options window changes them.
     Settings& settings() { return settings_; }
     const Folders& folders() const { return folders_; }
+    // The recorded transfer target.
+    const TransferTarget& transferTarget() const { return target_; }
     // The last conversion of any window, which the step report shows.
     const LastPronun& lastPronun() const { return pron_.last(); }
     PronunCommands& pronun() { return pron_; }
@@ -86,6 +93,11 @@ public:
     void SpeedButton1Click();   // "クリア": both text fields and both buffers emptied
     void HorBarToggle();        // the horizontal scroll bar of the Korean text area
     void FormKeyDown(int fkey); // function key fkey, before the focused control sees it
+
+    // The transfer and the text tools.
+    void TransferExecute();         // "転送" (F9): the text to the clipboard and the target
+    void UniCheckerClick(bool hex); // code values of the source field's text
+    void CountClick();              // number of characters of the source field's text
 
 signals:
     // A command whose work another part of the program supplies was chosen;
@@ -129,8 +141,22 @@ private:
     void MainMemoEnter();
     void Edit1Enter();
     void DispTransMode();
+    void ApplicationStateChanged(Qt::ApplicationState state);
+    void SearchTimerTimer();
+    void DisableAutoPaste();
+    void ShowTarget();
+    void AutoPaste();
+    void PasteTimerTimer();
+    int PasteDelay() const;
+    void TransferDone();
+    void ToldNoAutoPaste();
+    void TransModeClick(int mode);
+    void PasteSlowClick();
+    std::u16string SourceText(bool selectionFirst) const;
+    RichFont BufferFont(const QTextEdit* buffer) const;
     void ToggleKirogiFlg();
-    void SetPronLineFonts(bool richBufferIpaSize);
+    void SetPronLineFonts(bool honourYHangul);
+    QFont PronBufferFont(bool honourYHangul) const;
     void CheckBox7Click();
     void CheckBox1Click();
     void CheckBox2Click();
@@ -159,7 +185,13 @@ private:
     Folders folders_;
     MessageBoxes& boxes_;
     Desktop& desktop_;
+    ForeignWindows& foreign_;
     Settings settings_;
+    TransferTarget target_;
+    // The user was told once that this desktop has no automatic paste.
+    bool noAutoPasteTold_ = false;
+    // Looks for the target in front since the paste delay ran out.
+    int frontWaits_ = 0;
     PronunCommands pron_;
     HanPanelHooks hanStandIn_;
     // The real Hangul panel behind the hooks the window calls.

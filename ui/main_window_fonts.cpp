@@ -41,20 +41,25 @@ QFont TMainFrm::MainFont() const {
 
 // Katakana in the Japanese font, reading Hangul in the Korean one, IPA in
 // the user's IPA font; the transfer buffer of IPA takes the transfer size.
-// The kana check box, when cleared, always goes back to the IPA font.
-void TMainFrm::SetPronLineFonts(bool honourYHangul) {
+QFont TMainFrm::PronBufferFont(bool honourYHangul) const {
     QString name = toQ(settings_.UsrIPAFont);
-    int bufferSize = settings_.IPATransFontSize;
+    int size = settings_.IPATransFontSize;
     if (settings_.KanaFlg) {
         name = QStringLiteral("Yu Gothic UI");
-        bufferSize = 15;
+        size = 15;
     } else if (honourYHangul && settings_.YHangulFlg) {
         name = QStringLiteral("Malgun Gothic");
-        bufferSize = 15;
+        size = 15;
     }
-    if (bufferSize < 1 || bufferSize > kMaxFontSize) bufferSize = 11;
-    Edit1->setFont(family(Edit1->font(), name, 15));
-    RichBuffer->setFont(family(RichBuffer->font(), name, bufferSize));
+    if (size < 1 || size > kMaxFontSize) size = 11;
+    return family(RichBuffer->font(), name, size);
+}
+
+// The kana check box, when cleared, always goes back to the IPA font.
+void TMainFrm::SetPronLineFonts(bool honourYHangul) {
+    const QFont buffer = PronBufferFont(honourYHangul);
+    Edit1->setFont(family(Edit1->font(), buffer.family(), 15));
+    RichBuffer->setFont(buffer);
 }
 
 void TMainFrm::CheckBox7Click() {
@@ -62,11 +67,6 @@ void TMainFrm::CheckBox7Click() {
     SetPronLineFonts(false);
     Edit1->clear();
     RichBuffer->clear();
-}
-
-void TMainFrm::CheckBox1Click() {
-    settings_.AutoPasteFlg = CheckBox1->isChecked();
-    if (!settings_.AutoPasteFlg) PasteTimer->stop();
 }
 
 // The font list: the scalable fonts with Hangul while narrowed, every font

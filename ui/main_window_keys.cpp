@@ -96,7 +96,10 @@ void TMainFrm::FormKeyDown(int fkey) {
         ConvPron->trigger();
         break;
     case MainCommand::Transfer:
-        Transfer->trigger();
+        // After the key has gone its way: the transfer may open a modal box,
+        // and a key still travelling up to the window once the box has
+        // closed would find no focused control and run the command again.
+        QMetaObject::invokeMethod(Transfer, &QAction::trigger, Qt::QueuedConnection);
         break;
     case MainCommand::StepReport:
         ShowStepReport();

@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+#include <utility>
+
 namespace kirogi {
 namespace {
 
@@ -53,8 +56,9 @@ void TMainFrm::BuildActions() {
     DelWord = action(this, "DelWord", QStringLiteral("単語の削除"));
 
     connect(ConvPron, &QAction::triggered, this, &TMainFrm::ConvPronExecute);
-    for (QAction* a : {ShowRegFrm, ShowModFrm, ShowSearchFrm, ShowNewFrm, Transfer, ChangeProp,
-                       CloseWB, DeleteWB, EditByWordPad, MoveWord, DelWord})
+    connect(Transfer, &QAction::triggered, this, &TMainFrm::TransferExecute);
+    for (QAction* a : {ShowRegFrm, ShowModFrm, ShowSearchFrm, ShowNewFrm, ChangeProp, CloseWB,
+                       DeleteWB, EditByWordPad, MoveWord, DelWord})
         connect(a, &QAction::triggered, this, [this, a] { Later(a->objectName()); });
 
     bind(SpeedButton2, ShowRegFrm);
@@ -71,13 +75,21 @@ void TMainFrm::BuildActions() {
 void TMainFrm::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    auto later = [this](QMenu* menu, const char* name, const QString& caption,
-                        bool checkable = false) {
+    // An item that runs run, or hands its name on when run is empty.
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, bool checkable,
+                       std::function<void()> run) {
         QAction* a = action(menu, name, caption);
         a->setCheckable(checkable);
         menu->addAction(a);
-        connect(a, &QAction::triggered, this, [this, a] { Later(a->objectName()); });
+        if (run)
+            connect(a, &QAction::triggered, this, std::move(run));
+        else
+            connect(a, &QAction::triggered, this, [this, a] { Later(a->objectName()); });
         return a;
+    };
+    auto later = [item](QMenu* menu, const char* name, const QString& caption,
+                        bool checkable = false) {
+        return item(menu, name, caption, checkable, {});
     };
 
     QMenu* file = bar->addMenu(QStringLiteral("ファイル"));
@@ -131,16 +143,22 @@ void TMainFrm::BuildMenus() {
 
     QMenu* trans = bar->addMenu(QStringLiteral("転送モード"));
     trans->setObjectName(QStringLiteral("TransferMenu"));
-    QAction* modes[4] = {
-        later(trans, "TransRichItem", QStringLiteral("リッチテキスト"), true),
-        later(trans, "TransHexItem", QStringLiteral("16進 数値文字参照"), true),
-        later(trans, "TransDecItem", QStringLiteral("10進 数値文字参照"), true),
-        later(trans, "TransTextItem", QStringLiteral("テキスト"), true),
+    const std::pair<const char*, QString> modeItems[4] = {
+        {"TransRichItem", QStringLiteral("リッチテキスト")},
+        {"TransHexItem", QStringLiteral("16進 数値文字参照")},
+        {"TransDecItem", QStringLiteral("10進 数値文字参照")},
+        {"TransTextItem", QStringLiteral("テキスト")},
     };
+    QAction* modes[4];
+    for (int i = 0; i < 4; ++i)
+        modes[i] = item(trans, modeItems[i].first, modeItems[i].second, true,
+                        [this, i] { TransModeClick(i); });
     trans->addSeparator();
-    QAction* transClear = later(trans, "TransClearItem", QStringLiteral("転送後クリア"), true);
-    QAction* pasteSlow = later(trans, "PasteSlowItem",
-                               QStringLiteral("貼り付けタイミングを遅くする 0.3 → 0.8 sec"), true);
+    QAction* transClear = item(trans, "TransClearItem", QStringLiteral("転送後クリア"), true,
+                               [this] { settings_.TransClearFlg = !settings_.TransClearFlg; });
+    QAction* pasteSlow =
+        item(trans, "PasteSlowItem", QStringLiteral("貼り付けタイミングを遅くする 0.3 → 0.8 sec"),
+             true, [this] { PasteSlowClick(); });
     connect(trans, &QMenu::aboutToShow, this, [this, modes, transClear, pasteSlow] {
         for (int i = 0; i < 4; ++i)
             modes[i]->setChecked(settings_.TransIndex == i);
@@ -163,10 +181,12 @@ void TMainFrm::BuildMenus() {
 
     QMenu* tools = bar->addMenu(QStringLiteral("ツール"));
     tools->setObjectName(QStringLiteral("ToolMenu"));
-    later(tools, "Uni10Item", QStringLiteral("ユニコード10進　コード値チェッカ"));
-    later(tools, "Uni16Item", QStringLiteral("ユニコード16進　コード値チェッカ"));
+    item(tools, "Uni10Item", QStringLiteral("ユニコード10進　コード値チェッカ"), false,
+         [this] { UniCheckerClick(false); });
+    item(tools, "Uni16Item", QStringLiteral("ユニコード16進　コード値チェッカ"), false,
+         [this] { UniCheckerClick(true); });
     tools->addSeparator();
-    later(tools, "CountItem", QStringLiteral("文字数カウンタ"));
+    item(tools, "CountItem", QStringLiteral("文字数カウンタ"), false, [this] { CountClick(); });
 
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("HelpMenu"));

@@ -1,6 +1,7 @@
 # Shared by the end-to-end scripts: tool check, temporary folder and clean-up,
-# check/fail bookkeeping, and a private Xvfb server.
-#   source lib.sh; need_tools Xvfb xdotool ...; start_xvfb
+# check/fail bookkeeping, a private Xvfb server with its window manager, and
+# starting the program.
+#   source lib.sh; need_tools Xvfb xdotool ...; start_xvfb; start_openbox
 
 # Exits with 77 (skipped) when a tool is missing.
 need_tools() {
@@ -30,6 +31,16 @@ check() {
   shift
   if "$@"; then echo "ok: $what"; else fail "$what"; fi
 }
+# finish: the verdict, with the program's last output after a failure.
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "--- program output"
+    tail -n 40 "$tmp/kirogi.log"
+    echo "$failures check(s) failed"
+    exit 1
+  fi
+  echo "all checks passed"
+}
 
 # A 1024x768 Xvfb server of our own; DISPLAY points at it.
 start_xvfb() {
@@ -55,4 +66,48 @@ stop() {
     return 99
   fi
   wait "$pid"
+}
+
+# openbox on the display; returns once it manages the screen.
+start_openbox() {
+  openbox >"$tmp/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# start_kirogi: starts the program in $kirogi, waits for its main window and
+# brings it to the front (pid, win, started in milliseconds from launch to
+# the shown window).
+start_kirogi() {
+  local t0
+  t0=$(ms)
+  "$kirogi" >>"$tmp/kirogi.log" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  win=
+  for _ in $(seq 3000); do
+    win=$(xdotool search --onlyvisible --pid "$pid" --name '^Kirogi$' 2>/dev/null | head -n1)
+    [ -n "$win" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  started=$(($(ms) - t0))
+  [ -n "$win" ] || return 1
+  activate "$win"
+}
+
+# activate WINDOW: brings it to the front and waits until it is active.
+activate() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1
+  for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  return 1
 }

@@ -13,15 +13,9 @@ kirogi=$1 closer=$2 clip=$3 pron=$4 data=$5
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 need_tools Xvfb xdotool openbox iconv
 export LC_ALL=C.UTF-8
-ms() { echo $(($(date +%s%N) / 1000000)); }
 start_xvfb
 unset KIROGI_DATA_DIR QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-openbox >"$tmp/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+start_openbox
 
 # The desktop's "open": a stand-in browser that notes what it was asked to show.
 mkdir -p "$tmp/bin"
@@ -35,32 +29,6 @@ mkdir -m 700 "$u/runtime"
 export HOME="$u/home" XDG_DATA_HOME="$u/data" XDG_CONFIG_HOME="$u/config" XDG_RUNTIME_DIR="$u/runtime"
 sys="$u/data/Norvale/Kirogi/Sys"
 
-# start: starts the program and waits for its main window (pid, win, started
-# in milliseconds from launch to the shown window).
-start() {
-  local t0
-  t0=$(ms)
-  "$kirogi" >>"$tmp/kirogi.log" 2>&1 &
-  pid=$!
-  pids+=("$pid")
-  win=
-  for _ in $(seq 3000); do
-    win=$(xdotool search --onlyvisible --pid "$pid" --name '^Kirogi$' 2>/dev/null | head -n1)
-    [ -n "$win" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.01
-  done
-  started=$(($(ms) - t0))
-  [ -n "$win" ] || return 1
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1
-  for _ in $(seq 100); do
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
-
 key() { xdotool key --clearmodifiers "$@"; }
 # The focused field's whole text, through the clipboard.
 field_text() {
@@ -73,7 +41,7 @@ shot() {
 }
 
 echo "== typing Korean and F7"
-start || { fail "the program shows its window"; exit 1; }
+start_kirogi || { fail "the program shows its window"; exit 1; }
 text='학교에 갔습니다'
 xdotool type --delay 60 "$text"
 check "the Korean text area holds the typed text" [ "$(field_text)" = "$text" ]
@@ -165,7 +133,7 @@ check "the program ends with 0 after closing" [ $? -eq 0 ]
 echo "== start-up time and memory"
 times=() rss=()
 for run in 1 2 3 4 5; do
-  if start; then
+  if start_kirogi; then
     times+=("$started")
     sleep 1
     rss+=("$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")")
@@ -178,10 +146,4 @@ done
 echo "figure: time to the shown window (ms): ${times[*]}"
 echo "figure: resident memory after start (kB): ${rss[*]}"
 
-if [ "$failures" -ne 0 ]; then
-  echo "--- program output"
-  tail -n 40 "$tmp/kirogi.log"
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+finish

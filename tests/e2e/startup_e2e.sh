@@ -137,10 +137,4 @@ else
   fail "cmake --install into a temporary prefix"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "--- program output"
-  tail -n 40 "$tmp/kirogi.log"
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+finish

@@ -104,21 +104,10 @@ private:
     kirogi::test::TempUser user_;
     RecordingMessageBoxes boxes_;
     RecordingDesktop desktop_;
+    kirogi::NoForeignWindows foreign_;
 
-    // A shown, active main window over fresh folders, with an optional
-    // settings file; it ends without writing the settings.
     std::unique_ptr<TMainFrm> open(const QByteArray& rng = {}) {
-        QString name = QString::fromLatin1(QTest::currentTestFunction());
-        if (QTest::currentDataTag())
-            name += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
-        name.replace(QLatin1Char(' '), QLatin1Char('_'));
-        const Folders f = user_.folders(name.toUtf8().constData(), boxes_);
-        if (!rng.isEmpty()) writeFile(f.SysFolder / "Kirogi6.rng", rng.toStdString());
-        auto w = std::make_unique<TMainFrm>(f, boxes_, desktop_);
-        w->NoWriteFlg = true;
-        w->show();
-        if (!QTest::qWaitForWindowActive(w.get())) return nullptr;
-        return w;
+        return kirogi::test::openMainWindow(user_, boxes_, desktop_, foreign_, rng);
     }
 
     static QStringList later(const QSignalSpy& spy) {
@@ -153,7 +142,6 @@ private slots:
         QTest::newRow("F6 search, lab shown")
             << int(Qt::Key_F6) << true << 2 << QStringList{"ShowSearchFrm"};
         QTest::newRow("F8 has no command") << int(Qt::Key_F8) << false << 0 << none;
-        QTest::newRow("F9 transfer") << int(Qt::Key_F9) << false << 0 << QStringList{"Transfer"};
     }
     void functionKeysRunTheirCommandAndPassTheKeyOn() {
         QFETCH(int, key);

@@ -3,6 +3,7 @@
 #include "platform/qt_message_boxes.h"
 #include "shell/desktop.h"
 #include "shell/folders.h"
+#include "shell/foreign_windows.h"
 #include "shell/settings.h"
 #include "ui/main_window.h"
 #include "ui_test_support.h"
@@ -48,6 +49,7 @@ private:
     kirogi::test::TempUser user_;
     RecordingMessageBoxes boxes_;
     RecordingDesktop desktop_;
+    kirogi::NoForeignWindows foreign_;
 
     fs::path root() const { return user_.root(); }
     Folders freshFolders(const char* name) { return user_.folders(name, boxes_); }
@@ -67,7 +69,7 @@ private slots:
                                                "MainRestoreFlg,1\r\nUsrMainFontSize,20\r\n"
                                                "KanaFlg,1\r\nLV1Column3Wd,77\r\n");
         {
-            TMainFrm w(f, boxes_, desktop_);
+            TMainFrm w(f, boxes_, desktop_, foreign_);
             QVERIFY(fs::exists(f.SysFolder / "Leaf108.txt"));
             QVERIFY(fs::exists(f.UsrFolder / "Class0" / "bookA" / "sample_words.utx"));
             QVERIFY(w.settings().KanaFlg);
@@ -101,7 +103,7 @@ private slots:
         writeFile(root() / "blocked" / "not-a-folder", "");
         f.SysFolder = root() / "blocked" / "not-a-folder";
         {
-            TMainFrm w(f, boxes_, desktop_);
+            TMainFrm w(f, boxes_, desktop_, foreign_);
             w.close();
         }
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
@@ -114,7 +116,7 @@ private slots:
     void noWriteFlagEndsWithoutWritingTheSettings() {
         const Folders f = freshFolders("nowrite");
         {
-            TMainFrm w(f, boxes_, desktop_);
+            TMainFrm w(f, boxes_, desktop_, foreign_);
             w.NoWriteFlg = true;
             w.close();
         }
@@ -149,7 +151,7 @@ private slots:
         QFETCH(bool, restored);
         const Folders f = freshFolders(QTest::currentDataTag());
         if (!rng.isEmpty()) writeFile(f.SysFolder / "Kirogi6.rng", rng.toStdString());
-        TMainFrm w(f, boxes_, desktop_);
+        TMainFrm w(f, boxes_, desktop_, foreign_);
         w.NoWriteFlg = true;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -3,17 +3,22 @@
 // helpers.
 #pragma once
 
+#include "shell/desktop.h"
 #include "shell/folders.h"
+#include "shell/foreign_windows.h"
 #include "shell/message_box.h"
 #include "tests/shell/temp_home.h" // writeFile, readFile
+#include "ui/main_window.h"
 
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,5 +64,24 @@ public:
 private:
     QTemporaryDir root_;
 };
+
+// A shown, active main window over fresh folders named after the running
+// test, with an optional settings file; it ends without writing the
+// settings. Null when the window does not become active.
+inline std::unique_ptr<TMainFrm> openMainWindow(const TempUser& user, MessageBoxes& boxes,
+                                                Desktop& desktop, ForeignWindows& foreign,
+                                                const QByteArray& rng = {}) {
+    QString name = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        name += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    const Folders f = user.folders(name.toUtf8().constData(), boxes);
+    if (!rng.isEmpty()) writeFile(f.SysFolder / "Kirogi6.rng", rng.toStdString());
+    auto w = std::make_unique<TMainFrm>(f, boxes, desktop, foreign);
+    w->NoWriteFlg = true;
+    w->show();
+    if (!QTest::qWaitForWindowActive(w.get())) return nullptr;
+    return w;
+}
 
 } // namespace kirogi::test

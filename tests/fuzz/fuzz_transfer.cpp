@@ -1,0 +1,74 @@
+// The transfer's clipboard forms and target titles on arbitrary UTF-16 text
+// (other programs' window titles, whatever the user typed or pasted): the
+// references decode back to the text, RTF stays ASCII with balanced groups,
+// no CR leaves as plain text, and a cut title never ends inside a pair.
+#include "shell/transfer_target.h"
+#include "shell/transfer_text.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// "&#xHHHH;" and "&#N;" back to code units; printable ASCII as it is.
+std::u16string decode(const std::u16string& refs, bool hex) {
+    std::u16string out;
+    for (std::size_t i = 0; i < refs.size();) {
+        if (refs.compare(i, 2, u"&#") != 0) {
+            out += refs[i++];
+            continue;
+        }
+        i += hex ? 3 : 2;
+        unsigned long value = 0;
+        while (i < refs.size() && refs[i] != u';')
+            value =
+                value * (hex ? 16 : 10) + std::stoul(std::string(1, char(refs[i++])), nullptr, 16);
+        ++i;
+        out += static_cast<char16_t>(value);
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::u16string text(size / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
+
+    // A text holding "&#" itself cannot be told apart from a reference.
+    if (text.find(u"&#") == std::u16string::npos) {
+        if (decode(kirogi::Conv16Uni(text), true) != text) std::abort();
+        if (decode(kirogi::Conv10Uni(text), false) != text) std::abort();
+    }
+    if (kirogi::LfLineBreaks(text).find(u'\r') != std::u16string::npos) std::abort();
+
+    const kirogi::RichFont font{text.substr(0, 40), 18, true, 129};
+    const std::string rtf = kirogi::TransferRtf(text, font);
+    int depth = 0;
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        const unsigned char c = rtf[i];
+        if (c < 0x20 && c != '\n') std::abort();
+        if (c > 0x7E) std::abort();
+        if (c == '\\')
+            ++i; // an escaped character
+        else if (c == '{')
+            ++depth;
+        else if (c == '}' && --depth < 0)
+            std::abort();
+    }
+    if (depth != 0) std::abort();
+    (void)kirogi::TransferHtml(text, font);
+
+    kirogi::RecordingForeignWindows windows;
+    windows.foreground = kirogi::ForeignWindow{1, text};
+    kirogi::TransferTarget target;
+    target.Track(windows);
+    const std::u16string& title = target.ForWin.title;
+    if (title.size() > kirogi::kTargetTitleLength) std::abort();
+    if (!title.empty() && title.size() < text.size() && title.back() >= 0xD800 &&
+        title.back() <= 0xDBFF)
+        std::abort();
+    return 0;
+}
