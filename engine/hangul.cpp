@@ -70,29 +70,40 @@ constexpr std::array<VsPair, 10> kVsPairs{{
     {u"]", u" \u2046"},
 }};
 
-void appendKumiHan(u16string& out, char16_t c) {
+// Writes the two or three jamo of the syllable c at p; returns their end.
+char16_t* writeKumiHan(char16_t* p, char16_t c) {
     const int y = c - kSyllableFirst;
-    const int t = (y % 588) % 28;
-    out += static_cast<char16_t>(kInitialFirst + y / 588);
-    out += static_cast<char16_t>(kVowelFirst + (y % 588) / 28);
-    if (t != 0) out += static_cast<char16_t>(kFinalFirst - 1 + t);
+    const int t = y % 28;
+    *p++ = static_cast<char16_t>(kInitialFirst + y / 588);
+    *p++ = static_cast<char16_t>(kVowelFirst + (y % 588) / 28);
+    if (t != 0) *p++ = static_cast<char16_t>(kFinalFirst - 1 + t);
+    return p;
+}
+
+void appendKumiHan(u16string& out, char16_t c) {
+    char16_t jamo[3];
+    out.append(jamo, static_cast<std::size_t>(writeKumiHan(jamo, c) - jamo));
 }
 
 // Appends the syllable of one jamo group (initial + vowel, or initial + vowel
 // + final). Conjoining jamo typed directly can form groups that are no
 // syllable: those are kept as they are rather than turned into a wrong code
 // point.
-void appendGroup(u16string& out, u16string_view g) {
+// Writes it at p, never more characters than the group has; returns the end.
+char16_t* writeGroup(char16_t* p, u16string_view g) {
     const bool head = g.size() >= 2 && isInitialJamo(g[0]) && isVowelJamo(g[1]);
     const int base =
         head ? kSyllableFirst + (g[0] - kInitialFirst) * 588 + (g[1] - kVowelFirst) * 28 : 0;
-    if (head && g.size() == 2)
-        out += static_cast<char16_t>(base);
-    else if (head && g.size() == 3 && isFinalJamo(g[2]))
-        out += static_cast<char16_t>(base + g[2] - (kFinalFirst - 1));
-    else
-        out += g;
+    if (head && g.size() == 2) {
+        *p++ = static_cast<char16_t>(base);
+    } else if (head && g.size() == 3 && isFinalJamo(g[2])) {
+        *p++ = static_cast<char16_t>(base + g[2] - (kFinalFirst - 1));
+    } else {
+        for (char16_t c : g) *p++ = c;
+    }
+    return p;
 }
+
 
 } // namespace
 
@@ -101,8 +112,8 @@ u16string GetHangul(int a, int b, int c) {
 }
 
 u16string DecHangul(u16string_view s) {
-    u16string out;
-    appendGroup(out, s);
+    u16string out(s.size(), u'\0');
+    out.resize(static_cast<std::size_t>(writeGroup(out.data(), s) - out.data()));
     return out;
 }
 
@@ -113,14 +124,17 @@ u16string GetKumiHan(char16_t c) {
 }
 
 u16string FuncNew(u16string_view s) {
-    u16string out;
-    out.reserve(s.size() * 3);
+    // Written through a pointer into a buffer of the largest size it can
+    // need: this runs several times in every conversion.
+    u16string out(s.size() * 3, u'\0');
+    char16_t* p = out.data();
     for (char16_t c : s) {
         if (isSyllable(c))
-            appendKumiHan(out, c);
+            p = writeKumiHan(p, c);
         else
-            out += c;
+            *p++ = c;
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 
@@ -142,14 +156,14 @@ u16string FuncOne(u16string_view s) {
     // Each initial jamo opens a group that takes the vowel and final jamo
     // after it (a vowel or final with no initial before it does the same);
     // any other character closes the group.
-    u16string out;
-    out.reserve(s.size());
+    u16string out(s.size(), u'\0');
+    char16_t* p = out.data();
     std::size_t i = 0;
     const std::size_t n = s.size();
     while (i < n) {
         const char16_t x = s[i];
         if (!isJamo(x)) {
-            out += x;
+            *p++ = x;
             ++i;
             continue;
         }
@@ -157,9 +171,10 @@ u16string FuncOne(u16string_view s) {
         std::size_t end = i + 1;
         while (end < n && (isVowelJamo(s[end]) || isFinalJamo(s[end])))
             ++end;
-        appendGroup(out, s.substr(i, end - i));
+        p = writeGroup(p, s.substr(i, end - i));
         i = end;
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 
