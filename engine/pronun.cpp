@@ -131,10 +131,10 @@ std::u16string runSteps(const RuleContext& cx, int first, int last, std::u16stri
     return cur;
 }
 
-void recordFixed(StepTrace& trace, int step, std::u16string text) {
+void recordFixed(StepTrace& trace, int step, std::u16string_view text) {
     trace.StepName[step] = kSteps[step].name;
     trace.StepFlg[step] = true;
-    trace.StepStr.set(step, std::move(text));
+    trace.StepStr.set(step, text);
 }
 
 } // namespace
@@ -146,23 +146,25 @@ const std::array<StepInfo, kStepCount>& Steps() {
 const std::u16string StepTexts::operator[](int step) const {
     const int from = source_[step];
     if (from < 0) return {};
-    return working_[from] ? displayText(from, text_[from]) : text_[from];
+    const std::u16string_view text = std::u16string_view(texts_).substr(begin_[from], length_[from]);
+    return working_[from] ? displayText(from, text) : std::u16string(text);
 }
 
 void StepTexts::keep(int step, std::u16string_view text) {
-    text_[step].assign(text);
+    begin_[step] = texts_.size();
+    length_[step] = text.size();
+    texts_ += text;
     working_[step] = true;
     source_[step] = static_cast<std::int8_t>(step);
 }
 
-void StepTexts::set(int step, std::u16string shown) {
-    text_[step] = std::move(shown);
+void StepTexts::set(int step, std::u16string_view shown) {
+    keep(step, shown);
     working_[step] = false;
-    source_[step] = static_cast<std::int8_t>(step);
 }
 
 void StepTexts::clear() {
-    for (auto& t : text_) t.clear();
+    texts_.clear();
     working_.fill(false);
     source_.fill(-1);
 }
@@ -186,7 +188,7 @@ void MainConvB(const RuleContext& cx, std::u16string_view text, std::u16string& 
 PronunResult GetPronun(const RuleContext& cx, bool GenBunFlg, std::u16string_view s1) {
     PronunResult r;
     StepTrace& trace = r.trace;
-    recordFixed(trace, 0, std::u16string(s1));
+    recordFixed(trace, 0, s1);
 
     const std::u16string filtered = VsFilter(s1);
     std::u16string prepared = runSteps(cx, 1, 3, filtered, trace);

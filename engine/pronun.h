@@ -39,12 +39,15 @@ public:
     // The step changed nothing: it shows what the step before it showed.
     void same(int step) { source_[step] = source_[step - 1]; }
     // The text after `step`, already in its shown form.
-    void set(int step, std::u16string shown);
+    void set(int step, std::u16string_view shown);
     void clear();
 
 private:
-    std::array<std::u16string, kStepCount> text_;
-    std::array<bool, kStepCount> working_{}; // text_ is in the working form
+    // The kept texts one after another in one buffer.
+    std::u16string texts_;
+    std::array<std::size_t, kStepCount> begin_{};
+    std::array<std::size_t, kStepCount> length_{};
+    std::array<bool, kStepCount> working_{}; // kept in the working form
     std::array<std::int8_t, kStepCount> source_; // step whose text is shown, -1 none
 };
 
