@@ -111,6 +111,7 @@ void ReplacePlan::index() {
 
 void ReplacePlan::buildSteps() {
     step_.clear();
+    stepRows_ = 0;
     classPage_.clear();
     classes_.clear();
     const std::size_t n = nodes_.size();
@@ -124,7 +125,13 @@ void ReplacePlan::buildSteps() {
         if (classChar.size() > 0xFFFF) return;
     }
     const std::size_t classes = classChar.size();
-    if (n > kStepState || n * classes > kMaxStepCells) return;
+    if (n > kStepState) return;
+    // Rows for every state where they fit, else for the shallowest states,
+    // where a scan spends nearly all its steps.
+    const std::size_t rows =
+        n * classes <= kMaxStepCells ? n : std::min(n, kMaxPartialStepCells / classes);
+    if (rows == 0) return;
+    stepRows_ = static_cast<std::uint32_t>(rows);
 
     classCount_ = static_cast<std::uint32_t>(classes);
     classes_.assign(256, 0);
@@ -140,8 +147,8 @@ void ReplacePlan::buildSteps() {
     }
     // A state's row is its suffix's row with its own children put in;
     // breadth-first order has every suffix's row ready before it is needed.
-    step_.assign(n * classes, 0);
-    for (std::size_t u = 0; u < n; ++u) {
+    step_.assign(rows * classes, 0);
+    for (std::size_t u = 0; u < rows; ++u) {
         std::uint16_t* row = step_.data() + u * classes;
         if (u != 0)
             std::copy_n(step_.data() + std::size_t(nodes_[u].fail) * classes, classes, row);
@@ -152,25 +159,41 @@ void ReplacePlan::buildSteps() {
     }
 }
 
+void ReplacePlan::report(std::uint32_t node, std::uint32_t from,
+                         std::vector<std::uint32_t>& hits) const {
+    for (std::uint32_t u = node; u != 0; u = nodes_[nodes_[u].fail].out)
+        for (std::uint32_t k = patsAt_[u]; k < patsAt_[u + 1]; ++k)
+            if (pats_[k] >= from) hits.push_back(pats_[k]);
+}
+
 void ReplacePlan::findBySteps(std::u16string_view text, std::uint32_t from,
                               std::vector<std::uint32_t>& hits) const {
     const std::uint16_t* step = step_.data();
     const std::uint16_t* classes = classes_.data();
     const std::uint16_t* classPage = classPage_.data();
     const std::size_t width = classCount_;
+    const std::uint32_t rows = stepRows_;
     std::uint32_t s = 0;
     for (char16_t c : text) {
-        const std::uint32_t next = step[s * width + classes[classPage[c >> 8] + (c & 0xFF)]];
+        const std::uint32_t cls = classes[classPage[c >> 8] + (c & 0xFF)];
+        // A state deeper than the rows: its own children first, then down
+        // its suffix links until the rows take over.
+        while (s >= rows) {
+            const std::uint32_t next = cls != 0 ? child(s, c) : 0;
+            if (next != 0) {
+                s = next;
+                break;
+            }
+            s = nodes_[s].fail;
+        }
+        if (s >= rows) {
+            if (nodes_[s].out != 0) report(nodes_[s].out, from, hits);
+            continue;
+        }
+        const std::uint32_t next = step[s * width + cls];
         s = next & kStepState;
         if (next & kStepEnds) report(nodes_[s].out, from, hits);
     }
-}
-
-void ReplacePlan::report(std::uint32_t node, std::uint32_t from,
-                         std::vector<std::uint32_t>& hits) const {
-    for (std::uint32_t u = node; u != 0; u = nodes_[nodes_[u].fail].out)
-        for (std::uint32_t k = patsAt_[u]; k < patsAt_[u + 1]; ++k)
-            if (pats_[k] >= from) hits.push_back(pats_[k]);
 }
 
 void ReplacePlan::find(std::u16string_view text, std::uint32_t from,

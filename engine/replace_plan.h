@@ -71,14 +71,17 @@ private:
     // without a look-up.
     std::vector<std::uint64_t> alphabet_;
 
-    // Where it fits in kMaxStepCells, the automaton also as a table of every
-    // step: each character of the pattern alphabet has a class (0 for all
-    // others), and step_[state * classCount_ + class] is the next state. A
-    // step is then one look-up with no branch to mispredict.
+    // The automaton also as a table of steps: each character of the pattern
+    // alphabet has a class (0 for all others), and step_[state * classCount_
+    // + class] is the next state. A step is then one look-up with no branch
+    // to mispredict. Every state has its row where they fit in
+    // kMaxStepCells; otherwise the shallowest states have theirs.
     void buildSteps();
     void findBySteps(std::u16string_view text, std::uint32_t from,
                      std::vector<std::uint32_t>& hits) const;
     static constexpr std::size_t kMaxStepCells = std::size_t(1) << 20;
+    static constexpr std::size_t kMaxPartialStepCells = std::size_t(1) << 18;
+    std::uint32_t stepRows_ = 0; // states below this have a row
     std::vector<std::uint16_t> classPage_; // offset of each 256-character page in classes_
     std::vector<std::uint16_t> classes_;   // page 0 is all zeros, for absent pages
     std::uint32_t classCount_ = 0;
