@@ -5,7 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -119,8 +120,9 @@ TEST(StepReport, Step41ShowsTheEnginesVoicingMarks) {
         std::string shown = steps.back().second;
         shown = shown.substr(std::string("<p class=\"process\">").size());
         shown.resize(shown.size() - std::string("</p>").size());
-        shown = std::regex_replace(shown, std::regex("&quot;"), "\"");
-        shown = std::regex_replace(shown, std::regex("&#39;"), "'");
+        for (const auto& [entity, ch] : {std::pair{"&quot;", "\""}, std::pair{"&#39;", "'"}})
+            for (std::size_t at; (at = shown.find(entity)) != std::string::npos;)
+                shown.replace(at, std::string_view(entity).size(), ch);
         EXPECT_EQ(shown, U8(last.trace.StepStr[41])) << text;
     }
 }
