@@ -126,14 +126,17 @@ void ReplacePlan::buildSteps() {
     }
     const std::size_t classes = classChar.size();
     if (n > kStepState) return;
+    // Rows are a power of two wide, so that finding a row is a shift.
+    std::uint32_t shift = 0;
+    while ((std::size_t(1) << shift) < classes) ++shift;
+    const std::size_t width = std::size_t(1) << shift;
     // Rows for every state where they fit, else for the shallowest states,
     // where a scan spends nearly all its steps.
     const std::size_t rows =
-        n * classes <= kMaxStepCells ? n : std::min(n, kMaxPartialStepCells / classes);
+        n * width <= kMaxStepCells ? n : std::min(n, kMaxPartialStepCells / width);
     if (rows == 0) return;
     stepRows_ = static_cast<std::uint32_t>(rows);
-
-    classCount_ = static_cast<std::uint32_t>(classes);
+    rowShift_ = shift;
     classes_.assign(256, 0);
     classPage_.assign(256, 0);
     for (std::size_t k = 1; k < classes; ++k) {
@@ -147,11 +150,11 @@ void ReplacePlan::buildSteps() {
     }
     // A state's row is its suffix's row with its own children put in;
     // breadth-first order has every suffix's row ready before it is needed.
-    step_.assign(rows * classes, 0);
+    step_.assign(rows * width, 0);
     for (std::size_t u = 0; u < rows; ++u) {
-        std::uint16_t* row = step_.data() + u * classes;
+        std::uint16_t* row = step_.data() + u * width;
         if (u != 0)
-            std::copy_n(step_.data() + std::size_t(nodes_[u].fail) * classes, classes, row);
+            std::copy_n(step_.data() + std::size_t(nodes_[u].fail) * width, classes, row);
         for (std::uint32_t v = nodes_[u].first; v < nodes_[u].first + nodes_[u].count; ++v)
             row[classOf[via_[v]]] = static_cast<std::uint16_t>(
                 v | (nodes_[v].out != 0 ? kStepEnds : 0));
@@ -171,7 +174,7 @@ void ReplacePlan::findBySteps(std::u16string_view text, std::uint32_t from,
     const std::uint16_t* step = step_.data();
     const std::uint16_t* classes = classes_.data();
     const std::uint16_t* classPage = classPage_.data();
-    const std::size_t width = classCount_;
+    const std::uint32_t shift = rowShift_;
     const std::uint32_t rows = stepRows_;
     std::uint32_t s = 0;
     for (char16_t c : text) {
@@ -190,7 +193,7 @@ void ReplacePlan::findBySteps(std::u16string_view text, std::uint32_t from,
             if (nodes_[s].out != 0) report(nodes_[s].out, from, hits);
             continue;
         }
-        const std::uint32_t next = step[s * width + cls];
+        const std::uint32_t next = step[(s << shift) + cls];
         s = next & kStepState;
         if (next & kStepEnds) report(nodes_[s].out, from, hits);
     }

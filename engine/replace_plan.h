@@ -72,7 +72,7 @@ private:
     std::vector<std::uint64_t> alphabet_;
 
     // The automaton also as a table of steps: each character of the pattern
-    // alphabet has a class (0 for all others), and step_[state * classCount_
+    // alphabet has a class (0 for all others), and step_[(state << rowShift_)
     // + class] is the next state. A step is then one look-up with no branch
     // to mispredict. Every state has its row where they fit in
     // kMaxStepCells; otherwise the shallowest states have theirs.
@@ -84,7 +84,7 @@ private:
     std::uint32_t stepRows_ = 0; // states below this have a row
     std::vector<std::uint16_t> classPage_; // offset of each 256-character page in classes_
     std::vector<std::uint16_t> classes_;   // page 0 is all zeros, for absent pages
-    std::uint32_t classCount_ = 0;
+    std::uint32_t rowShift_ = 0; // a row is 1 << rowShift_ entries
     // Each entry is the next state, with kStepEnds set where a pattern ends
     // at it or at a suffix of it.
     std::vector<std::uint16_t> step_;
