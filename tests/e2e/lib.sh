@@ -111,3 +111,32 @@ activate() {
   done
   return 1
 }
+
+key() { xdotool key --clearmodifiers "$@"; }
+
+# shot NAME: with KIROGI_SHOT_DIR set, a screenshot of the screen there.
+shot() {
+  [ -n "${KIROGI_SHOT_DIR:-}" ] && mkdir -p "$KIROGI_SHOT_DIR" && import -window root "$KIROGI_SHOT_DIR/$1.png"
+  return 0
+}
+
+# until_true SECONDS COMMAND...: polls the command until it succeeds.
+until_true() {
+  local tenths=$(($1 * 10))
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# put_text TEXT: pastes TEXT into the program's focused field. Typing Hangul
+# with xdotool remaps a key for every character, and under load a character
+# can arrive as another; the clipboard is exact.
+clip_is() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
+put_text() {
+  printf '%s' "$1" | xclip -selection clipboard -i
+  until_true 5 clip_is "$1" || return 1
+  key ctrl+v
+}

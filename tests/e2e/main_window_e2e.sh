@@ -11,7 +11,7 @@ set -uo pipefail
 kirogi=$1 closer=$2 clip=$3 pron=$4 data=$5
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-need_tools Xvfb xdotool openbox iconv
+need_tools Xvfb xdotool openbox iconv xclip
 export LC_ALL=C.UTF-8
 start_xvfb
 unset KIROGI_DATA_DIR QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
@@ -29,22 +29,17 @@ mkdir -m 700 "$u/runtime"
 export HOME="$u/home" XDG_DATA_HOME="$u/data" XDG_CONFIG_HOME="$u/config" XDG_RUNTIME_DIR="$u/runtime"
 sys="$u/data/Norvale/Kirogi/Sys"
 
-key() { xdotool key --clearmodifiers "$@"; }
 # The focused field's whole text, through the clipboard.
 field_text() {
   key ctrl+a ctrl+c
   "$clip" get
 }
-shot() {
-  [ -n "${KIROGI_SHOT_DIR:-}" ] && mkdir -p "$KIROGI_SHOT_DIR" && import -window root "$KIROGI_SHOT_DIR/$1.png"
-  return 0
-}
 
 echo "== typing Korean and F7"
 start_kirogi || { fail "the program shows its window"; exit 1; }
 text='학교에 갔습니다'
-xdotool type --delay 60 "$text"
-check "the Korean text area holds the typed text" [ "$(field_text)" = "$text" ]
+put_text "$text"
+check "the Korean text area holds the pasted text" [ "$(field_text)" = "$text" ]
 key End F7
 expected=$("$pron" --tables "$data/Tbl" "$text")
 IFS=$'\t' read -r yomi kana ipa <<<"$expected"

@@ -26,23 +26,8 @@ export HOME="$u/home" XDG_DATA_HOME="$u/data" XDG_CONFIG_HOME="$u/config" XDG_RU
 sys="$u/data/Norvale/Kirogi/Sys"
 mkdir -p "$sys"
 
-key() { xdotool key --clearmodifiers "$@"; }
-shot() {
-  [ -n "${KIROGI_SHOT_DIR:-}" ] && mkdir -p "$KIROGI_SHOT_DIR" && import -window root "$KIROGI_SHOT_DIR/$1.png"
-  return 0
-}
 caption() { xdotool getwindowname "$win" 2>/dev/null; }
 
-# until_true SECONDS COMMAND...: polls the command until it succeeds.
-until_true() {
-  local tenths=$(($1 * 10))
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # holds SECONDS COMMAND...: the command succeeds at every look for that long.
 holds() {
   local tenths=$(($1 * 10))
@@ -79,15 +64,6 @@ record() {
   activate "$win"
 }
 
-# put_text TEXT: pastes TEXT into the program's focused field. Typing Hangul
-# with xdotool remaps a key for every character, and under load a character
-# can arrive as another; the clipboard is exact.
-clip_is() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
-put_text() {
-  printf '%s' "$1" | xclip -selection clipboard -i
-  until_true 5 clip_is "$1" || return 1
-  key ctrl+v
-}
 
 plain=$'한국어 공부\n말'
 hex='&#xD55C;&#xAD6D;&#xC5B4; &#xACF5;&#xBD80;&#x000D;&#x000A;&#xB9D0;'
