@@ -10,10 +10,6 @@ void ReplacePlan::add(std::u16string sub, std::u16string rep) {
 }
 
 std::uint32_t ReplacePlan::child(std::uint32_t node, char16_t c) const {
-    if (node == 0) {
-        const std::uint32_t page = rootPage_[c >> 8];
-        return page == 0 ? 0 : rootNext_[page - 1 + (c & 0xFF)];
-    }
     const Node& n = nodes_[node];
     const auto begin = via_.begin() + n.first, end = begin + n.count;
     const auto it = std::lower_bound(begin, end, c);
@@ -76,17 +72,6 @@ void ReplacePlan::index() {
         for (std::uint32_t k = 0; k < count; ++k) pats_[next[endNode[k]]++] = k;
     }
 
-    rootPage_.assign(256, 0);
-    rootNext_.clear();
-    for (std::uint32_t u = nodes_[0].first; u < nodes_[0].first + nodes_[0].count; ++u) {
-        std::uint32_t& page = rootPage_[via_[u] >> 8];
-        if (page == 0) {
-            page = static_cast<std::uint32_t>(rootNext_.size()) + 1;
-            rootNext_.resize(rootNext_.size() + 256, 0);
-        }
-        rootNext_[page - 1 + (via_[u] & 0xFF)] = u;
-    }
-
     // Suffix links, shallow nodes first (node order is breadth first).
     for (std::uint32_t u = 1; u < n; ++u) {
         std::uint32_t f = 0;
@@ -103,9 +88,6 @@ void ReplacePlan::index() {
         nodes_[u].out = patsAt_[u + 1] != patsAt_[u] ? u : nodes_[f].out;
     }
 
-    alphabet_.assign(65536 / 64, 0);
-    for (std::uint32_t u = 1; u < n; ++u)
-        alphabet_[via_[u] >> 6] |= std::uint64_t(1) << (via_[u] & 63);
     buildSteps();
 }
 
@@ -199,56 +181,29 @@ void ReplacePlan::findBySteps(std::u16string_view text, std::uint32_t from,
     }
 }
 
+void ReplacePlan::findByLinks(std::u16string_view text, std::uint32_t from,
+                              std::vector<std::uint32_t>& hits) const {
+    std::uint32_t s = 0;
+    for (char16_t c : text) {
+        for (;;) {
+            if (const std::uint32_t next = child(s, c)) {
+                s = next;
+                break;
+            }
+            if (s == 0) break;
+            s = nodes_[s].fail;
+        }
+        if (nodes_[s].out != 0) report(nodes_[s].out, from, hits);
+    }
+}
+
 void ReplacePlan::find(std::u16string_view text, std::uint32_t from,
                        std::vector<std::uint32_t>& hits) const {
     const std::size_t before = hits.size();
-    if (!step_.empty()) {
+    if (!step_.empty())
         findBySteps(text, from, hits);
-        std::sort(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end());
-        hits.erase(std::unique(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end()),
-                   hits.end());
-        return;
-    }
-    const Node* nodes = nodes_.data();
-    const char16_t* via = via_.data();
-    const std::uint64_t* alphabet = alphabet_.data();
-    const std::uint32_t* rootPage = rootPage_.data();
-    const std::uint32_t* rootNext = rootNext_.data();
-    std::uint32_t s = 0;
-    for (char16_t c : text) {
-        if (s != 0) {
-            if (((alphabet[c >> 6] >> (c & 63)) & 1) == 0) {
-                s = 0;
-                continue;
-            }
-            // Follow the suffix links down to a node with a child for c.
-            do {
-                const Node& n = nodes[s];
-                std::uint32_t next = 0;
-                if (n.count <= 8) {
-                    for (std::uint32_t u = n.first, end = n.first + n.count; u < end; ++u)
-                        if (via[u] == c) {
-                            next = u;
-                            break;
-                        }
-                } else {
-                    next = child(s, c);
-                }
-                if (next != 0) {
-                    s = next;
-                    break;
-                }
-                s = n.fail;
-            } while (s != 0);
-        }
-        if (s == 0) {
-            // The root's children are found in one step.
-            const std::uint32_t page = rootPage[c >> 8];
-            s = page == 0 ? 0 : rootNext[page - 1 + (c & 0xFF)];
-            if (s == 0) continue;
-        }
-        if (nodes[s].out != 0) report(nodes[s].out, from, hits);
-    }
+    else
+        findByLinks(text, from, hits);
     std::sort(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end());
     hits.erase(std::unique(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end()),
                hits.end());

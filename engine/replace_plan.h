@@ -61,15 +61,6 @@ private:
     // v are pats_[patsAt_[v]] to pats_[patsAt_[v + 1] - 1].
     std::vector<std::uint32_t> patsAt_;
     std::vector<std::uint32_t> pats_;
-    // The root's children by character, in pages of 256 characters: rootPage_
-    // holds each page's offset into rootNext_ plus one, or 0 for a page no
-    // pattern begins in. Every failed look-up comes back to the root, so its
-    // step must be cheap.
-    std::vector<std::uint32_t> rootPage_;
-    std::vector<std::uint32_t> rootNext_;
-    // Characters that occur in any pattern: any other resets the automaton
-    // without a look-up.
-    std::vector<std::uint64_t> alphabet_;
 
     // The automaton also as a table of steps: each character of the pattern
     // alphabet has a class (0 for all others), and step_[(state << rowShift_)
@@ -78,6 +69,10 @@ private:
     // kMaxStepCells; otherwise the shallowest states have theirs.
     void buildSteps();
     void findBySteps(std::u16string_view text, std::uint32_t from,
+                     std::vector<std::uint32_t>& hits) const;
+    // Without a table (a trie too large for its entries): the trie and its
+    // suffix links.
+    void findByLinks(std::u16string_view text, std::uint32_t from,
                      std::vector<std::uint32_t>& hits) const;
     static constexpr std::size_t kMaxStepCells = std::size_t(1) << 20;
     static constexpr std::size_t kMaxPartialStepCells = std::size_t(1) << 18;

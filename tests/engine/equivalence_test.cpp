@@ -3,6 +3,8 @@
 // full of list patterns and on real sentences.
 #include "engine/hangul.h"
 #include "engine/pronun.h"
+#include "engine/replace.h"
+#include "engine/replace_plan.h"
 #include "engine/text_codec.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,39 @@ TEST(Equivalence, FastPathMatchesPlainSequentialReplacement) {
                 if (HasFatalFailure()) return;
             }
         }
+    }
+}
+
+} // namespace
+} // namespace kirogi
+
+namespace kirogi {
+namespace {
+
+// A plan whose trie is too large for a step table is searched along its
+// suffix links instead; it too must give what plain passes give.
+TEST(Equivalence, APlanTooLargeForAStepTableMatchesPlainPasses) {
+    std::mt19937 random(7);
+    const auto letter = [&] { return static_cast<char16_t>(u'가' + random() % 40); };
+    ReplacePlan big;
+    std::vector<std::pair<std::u16string, std::u16string>> pairs;
+    for (int i = 0; i < 40000; ++i) {
+        std::u16string sub{letter(), letter(), letter(), letter()};
+        std::u16string rep{letter(), letter()};
+        pairs.emplace_back(sub, rep);
+        big.add(sub, rep);
+    }
+    big.index();
+    const EngineOptions opt;
+    const WordLists lists;
+    for (int round = 0; round < 200; ++round) {
+        std::u16string text;
+        for (int i = 0; i < 60; ++i) text += random() % 8 == 0 ? u' ' : letter();
+        RuleText fast(RuleContext{opt, lists}, text);
+        big.apply(fast);
+        std::u16string plain = text;
+        for (const auto& [sub, rep] : pairs) ReplaceStr(plain, sub, rep);
+        ASSERT_EQ(fast.str(), plain) << U8(text);
     }
 }
 
