@@ -4,6 +4,7 @@
 #include "platform/x11_foreign_windows.h"
 #include "shell/folders.h"
 #include "shell/single_instance.h"
+#include "shell/startup.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
         kirogi::SetFolderVars(kirogi::BaseFoldersFromEnvironment(), boxes);
 
     const std::unique_ptr<kirogi::ForeignWindows> foreign = kirogi::MakeForeignWindows();
-    kirogi::TMainFrm w(folders, boxes, desktop, *foreign);
+    kirogi::TMainFrm w(folders, kirogi::StartUpSettings(folders, boxes), boxes, desktop, *foreign);
     boxes.setParent(&w);
     w.show();
     return app.exec();

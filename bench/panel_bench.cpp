@@ -25,8 +25,8 @@ void BM_HanOpe(benchmark::State& state) {
     kirogi::HanInputLogic panel([](std::u16string_view s) { benchmark::DoNotOptimize(s.data()); });
     for (auto _ : state) {
         for (char16_t k : kTyping) {
-            panel.HanOpe(k);
-            benchmark::DoNotOptimize(k);
+            const kirogi::KeyResult r = panel.HanOpe(k);
+            benchmark::DoNotOptimize(r.kind);
         }
         benchmark::DoNotOptimize(panel.KrCandAr().data());
     }
@@ -47,7 +47,6 @@ void BM_KeyToRepaintedCandidates(benchmark::State& state) {
     layout->addWidget(memo);
     layout->addWidget(panel);
     panel->setFixedSize(390, 220);
-    panel->setTarget(memo);
     panel->attachField(memo);
     window.show();
     QCoreApplication::processEvents();

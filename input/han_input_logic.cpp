@@ -124,18 +124,16 @@ void HanInputLogic::JamoCheckClick(bool on) {
     ShowCandidates(-1);
 }
 
-void HanInputLogic::HanOpe(char16_t& k) {
-    if (!KirogiFlg_) return;
+KeyResult HanInputLogic::HanOpe(char16_t k) {
+    if (!KirogiFlg_) return KeyResult::Pass();
     if (k == u'1') {
         page_ = page_ == HanPage::Fst ? HanPage::Snd : HanPage::Fst;
-        k = 0;
-        return;
+        return KeyResult::Swallow();
     }
     if (HanCandFlg_) {
         if (k == u'/') {
             SlashFlg_ = !SlashFlg_;
-            k = 0;
-            return;
+            return KeyResult::Swallow();
         }
         int slot = -1;
         if (k >= u'2' && k <= u'9')
@@ -144,12 +142,11 @@ void HanInputLogic::HanOpe(char16_t& k) {
             slot = SlashFlg_ ? 17 : 8;
         if (slot >= 0) {
             const std::u16string& s = KrCandAr_[static_cast<std::size_t>(slot)];
-            if (s.empty()) return; // typed as a digit
-            k = s[0];
+            if (s.empty()) return KeyResult::Pass(); // typed as a digit
             ShowCandidates(slot);
             page_ = HanPage::Fst;
             SlashFlg_ = false;
-            return;
+            return KeyResult::Commit(s);
         }
     }
     // Every initial's key is also a vowel's key, so on the "中声" page a key
@@ -157,12 +154,13 @@ void HanInputLogic::HanOpe(char16_t& k) {
     if (page_ == HanPage::Snd) {
         if (const int d = GetSndTrigger(k); d >= 0) {
             SndSpProc(d);
-            k = 0;
+            return KeyResult::Swallow();
         }
     } else if (const int d = GetFstTrigger(k); d >= 0) {
         FstSpProc(d);
-        k = 0;
+        return KeyResult::Swallow();
     }
+    return KeyResult::Pass();
 }
 
 int HanInputLogic::GetFstTrigger(char16_t k) {

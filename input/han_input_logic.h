@@ -4,6 +4,8 @@
 // for. Every host window has its own instance.
 #pragma once
 
+#include "input/key_result.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -51,10 +53,9 @@ public:
     // The jamo check box changed to `on`.
     void JamoCheckClick(bool on);
 
-    // Keyboard operation on a typed character: k is left alone (typed as is),
-    // replaced by a candidate (the field types that instead) or set to 0
-    // (swallowed).
-    void HanOpe(char16_t& k);
+    // Keyboard operation on a typed character: the field types it as it
+    // came, takes a candidate instead, or nothing happens in the field.
+    KeyResult HanOpe(char16_t k);
 
     // Index of the key letter k among the initials / vowels, -1 for none.
     static int GetFstTrigger(char16_t k);

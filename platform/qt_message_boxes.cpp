@@ -1,4 +1,5 @@
 #include "platform/qt_message_boxes.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -7,9 +8,6 @@
 namespace kirogi {
 namespace {
 
-QString toQ(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QWidget* ownerOf(QWidget* parent) {
     return parent ? parent : QApplication::activeWindow();

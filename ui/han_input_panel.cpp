@@ -1,6 +1,7 @@
 #include "ui/han_input_panel.h"
 
 #include "tables/han_candidates.h"
+#include "platform/qt_text.h"
 #include "ui/zen_hangul_page.h"
 
 #include <QAbstractButton>
@@ -19,10 +20,6 @@
 
 namespace kirogi {
 namespace {
-
-QString toQ(std::u16string_view s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Nearest integer, ties to even, as every layout figure is rounded.
 int roundPx(double v) {
@@ -343,17 +340,14 @@ void THanInputPanel::sync() {
     UpperPanel_->update();
 }
 
-void THanInputPanel::setTarget(QWidget* field) {
-    QPointer<QWidget> f(field);
-    resolveTarget_ = [f]() -> QWidget* { return f.data(); };
-}
-
-void THanInputPanel::setTargetResolver(std::function<QWidget*()> resolve) {
-    resolveTarget_ = std::move(resolve);
-}
-
 QWidget* THanInputPanel::target() const {
-    return resolveTarget_ ? resolveTarget_() : nullptr;
+    QWidget* first = nullptr;
+    for (const Served& s : fields_) {
+        if (!s.field) continue;
+        if (s.field->hasFocus()) return s.field;
+        if (!first) first = s.field;
+    }
+    return first;
 }
 
 void THanInputPanel::OutputHanStr(std::u16string_view text) {
@@ -428,53 +422,53 @@ void THanInputPanel::JamoCheckClick(bool on) {
     }
 }
 
-void THanInputPanel::attachField(QWidget* field, std::function<bool(const QKeyEvent&)> passWhen) {
+void THanInputPanel::attachField(QWidget* field, std::function<bool()> keysWhen) {
     if (!field) return;
-    if (fields_.count(field) == 0) {
-        field->installEventFilter(this);
-        connect(field, &QObject::destroyed, this, [this](QObject* o) { fields_.erase(o); });
+    for (Served& s : fields_) {
+        if (s.field == field) {
+            s.keysWhen = std::move(keysWhen);
+            return;
+        }
     }
-    fields_[field] = std::move(passWhen);
+    field->installEventFilter(this);
+    fields_.push_back({field, std::move(keysWhen)});
 }
 
 void THanInputPanel::detachField(QWidget* field) {
-    if (fields_.erase(field) != 0) field->removeEventFilter(this);
+    std::erase_if(fields_, [field](const Served& s) { return s.field == field || !s.field; });
+    if (field) field->removeEventFilter(this);
+}
+
+const THanInputPanel::Served* THanInputPanel::served(const QObject* field) const {
+    for (const Served& s : fields_)
+        if (s.field == field) return &s;
+    return nullptr;
 }
 
 bool THanInputPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && !replaying_) {
-        const auto it = fields_.find(watched);
-        if (it != fields_.end()) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (!it->second || it->second(*key))
-                return HanOpeKey(static_cast<QWidget*>(watched), key);
-        }
+    if (event->type() == QEvent::KeyPress) {
+        const Served* s = served(watched);
+        if (s && (!s->keysWhen || s->keysWhen()))
+            return ServeKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool THanInputPanel::HanOpeKey(QWidget* field, QKeyEvent* event) {
+bool THanInputPanel::ServeKey(QWidget* field, QKeyEvent* event) {
     // Shortcuts (Ctrl, Alt, Meta) are never panel keys.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const QString text = event->text();
     if (text.size() != 1) return false;
-    const char16_t typed = text.at(0).unicode();
-    char16_t k = typed;
-    HanOpe(k);
-    if (k == typed) return false;
-    if (k == 0) return true;
-    // A candidate chosen by key: the field types it as if it had been the key.
-    QKeyEvent replaced(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(k)));
-    replaying_ = true;
-    QCoreApplication::sendEvent(field, &replaced);
-    replaying_ = false;
-    return true;
+    const KeyResult r = HanOpe(text.at(0).unicode());
+    if (r.kind == KeyResult::Kind::Commit) InsertIntoField(field, toQ(r.text));
+    return r.kind != KeyResult::Kind::Pass;
 }
 
-void THanInputPanel::HanOpe(char16_t& k) {
-    logic_.HanOpe(k);
+KeyResult THanInputPanel::HanOpe(char16_t k) {
+    const KeyResult r = logic_.HanOpe(k);
     sync();
+    return r;
 }
 
 bool THanInputPanel::ToggleKirogi() {

@@ -7,8 +7,8 @@
 // Every host window makes its own panel. Wiring a host:
 //   auto* han = new THanInputPanel(ScSmallFlg);
 //   han->installInto(panelTabs);          // "基本ハングル", "全ハングル"
-//   han->setTarget(memo);                 // or setTargetResolver(...)
-//   han->attachField(memo);               // its key presses go to HanOpe
+//   han->attachField(memo);               // served: keys and insertions
+//   han->attachField(line, [] { return readingHangul; });
 //   F3: han->ToggleKirogi();  F11: han->ToggleJamoCheck();
 #pragma once
 
@@ -19,7 +19,7 @@
 #include <QWidget>
 
 #include <functional>
-#include <map>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -51,10 +51,8 @@ public:
     const HanInputLogic& logic() const { return logic_; }
     bool compact() const { return compact_; }
 
-    // Where chosen text goes: one field, or a function asked at each
-    // insertion (for hosts whose target depends on the focus).
-    void setTarget(QWidget* field);
-    void setTargetResolver(std::function<QWidget*()> resolve);
+    // The field that chosen text goes to: the served field with the focus,
+    // else the field served first; null before any is served.
     QWidget* target() const;
 
     // Inserts the basic page and the full page as tabs "基本ハングル" and
@@ -63,17 +61,15 @@ public:
     void installInto(QTabWidget* tabs, int index = -1);
     ZenHangulPage* zenPage() const { return zen_; }
 
-    // Key presses of field go to HanOpe, when passWhen (if given) agrees.
-    void attachField(QWidget* field, std::function<bool(const QKeyEvent&)> passWhen = {});
+    // Serves field: its typed characters go through the keyboard operation
+    // (while keysWhen, if given, agrees), and while it has the focus the
+    // panel's insertions go into it. A field is served until it is detached
+    // or destroyed.
+    void attachField(QWidget* field, std::function<bool()> keysWhen = {});
     void detachField(QWidget* field);
-    // The key path: true when the key was swallowed, or replaced by a
-    // candidate that the field then received instead.
-    bool HanOpeKey(QWidget* field, QKeyEvent* event);
 
-    // Keyboard operation on a character typed into a served field: k is left
-    // alone, replaced by a candidate (the field types that instead) or set to
-    // 0 (swallowed). For hosts that route keys themselves.
-    void HanOpe(char16_t& k);
+    // Keyboard operation on a character typed into a served field.
+    KeyResult HanOpe(char16_t k);
 
     // The keyboard operation mode (F3 in the host); while off the candidate
     // area turns blue.
@@ -131,9 +127,16 @@ private:
     bool compact_;
     QString hanFont_ = QStringLiteral("Malgun Gothic");
     bool jamoCaretToEnd_ = true;
-    std::function<QWidget*()> resolveTarget_;
-    std::map<QObject*, std::function<bool(const QKeyEvent&)>> fields_;
-    bool replaying_ = false;
+    // Served fields in the order they were attached, with the condition
+    // under which their keys go through the panel.
+    struct Served {
+        QPointer<QWidget> field;
+        std::function<bool()> keysWhen;
+    };
+    std::vector<Served> fields_;
+    const Served* served(const QObject* field) const;
+    // A typed key of a served field: true when the field must not see it.
+    bool ServeKey(QWidget* field, QKeyEvent* event);
 
     HanCandidateArea* UpperPanel_ = nullptr;
     QWidget* LowerPanel_ = nullptr;

@@ -1,4 +1,5 @@
 #include "ui/hangul_chart.h"
+#include "platform/qt_text.h"
 
 #include "ui/han_input_panel.h"
 
@@ -82,9 +83,6 @@ private:
 
 namespace {
 
-QString toQ(const std::u16string& s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 } // namespace
 

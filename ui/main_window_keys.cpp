@@ -1,19 +1,16 @@
-// The main window's keys: the function keys, which the window sees before
-// the focused control and never consumes, the typed characters that the
-// Korean text area and the pronunciation line pass to the input panels, and
-// the two fields' focus handlers.
+// The main window's function keys, which the window sees before the focused
+// control and never consumes. Typed characters reach the input panels
+// through the fields those panels serve.
 #include "ui/main_window.h"
 
+#include "ui/han_input_panel.h"
+#include "ui/panel_tabs.h"
 #include "ui/pron_lab.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace kirogi {
@@ -28,32 +25,15 @@ const QString kKirogiOffHint =
 } // namespace
 
 bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress: {
+    if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || w->window() != this) break;
         // A key a control ignores travels on to its parents; the window acts
         // on its first delivery only, to the control with the focus.
         QWidget* focus = QApplication::focusWidget();
-        if (focus ? w != focus : w != this) break;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12)
-            FormKeyDown(key->key() - Qt::Key_F1 + 1);
-        if (w == MainMemo) return MainMemoKeyPress(key);
-        if (w == Edit1) return Edit1KeyPress(key);
-        break;
-    }
-    case QEvent::FocusIn: {
-        // Entering a field by the keyboard or the mouse, not the window's
-        // return to the front or a closed menu.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
-        if (watched == MainMemo) MainMemoEnter();
-        if (watched == Edit1) Edit1Enter();
-        break;
-    }
-    default:
-        break;
+        if (w && w->window() == this && (focus ? w == focus : w == this)) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key >= Qt::Key_F1 && key <= Qt::Key_F12) FormKeyDown(key - Qt::Key_F1 + 1);
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -61,7 +41,7 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
 MainKeyState TMainFrm::KeyState() const {
     MainKeyState s;
     s.MicroImeFlg = settings_.MicroImeFlg;
-    s.labShown = PageControl1->currentIndex() == 2;
+    s.labShown = lowerPages_->currentIndex() == 2;
     s.regEnabled = ShowRegFrm->isEnabled();
     s.modEnabled = ShowModFrm->isEnabled();
     return s;
@@ -75,7 +55,7 @@ void TMainFrm::FormKeyDown(int fkey) {
         Later(QStringLiteral("SpeedButton12"));
         break;
     case MainCommand::Clear:
-        SpeedButton1Click();
+        ClearButtonClick();
         break;
     case MainCommand::KirogiToggle:
         ToggleKirogiFlg();
@@ -90,7 +70,7 @@ void TMainFrm::FormKeyDown(int fkey) {
         ShowSearchFrm->trigger();
         break;
     case MainCommand::LabConvert:
-        PronLab->CvBtnClick();
+        pronLab_->CvBtnClick();
         break;
     case MainCommand::ConvPron:
         ConvPron->trigger();
@@ -105,7 +85,7 @@ void TMainFrm::FormKeyDown(int fkey) {
         ShowStepReport();
         break;
     case MainCommand::JamoToggle:
-        han_->SetJamoCheck(!han_->JamoFlg());
+        panelTabs_->hanPanel()->ToggleJamoCheck();
         break;
     case MainCommand::Quit:
         close();
@@ -114,53 +94,8 @@ void TMainFrm::FormKeyDown(int fkey) {
 }
 
 void TMainFrm::ToggleKirogiFlg() {
-    const bool on = !han_->KirogiFlg();
-    han_->SetKirogiFlg(on);
+    const bool on = panelTabs_->hanPanel()->ToggleKirogi();
     SetStatus(1, on ? kKirogiOnHint : kKirogiOffHint);
-}
-
-bool TMainFrm::MainMemoKeyPress(QKeyEvent* key) {
-    if (settings_.MicroImeFlg) return false;
-    return TypeThroughPanel(MainMemo, key, false);
-}
-
-// Reading Hangul is typed through the Hangul panel, katakana as it comes,
-// IPA through the IPA panel's candidate lists.
-bool TMainFrm::Edit1KeyPress(QKeyEvent* key) {
-    if (settings_.YHangulFlg) return TypeThroughPanel(Edit1, key, false);
-    if (settings_.KanaFlg) return false;
-    bool used = false;
-    if (ipa_->TriggerFlg() && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right))
-        used = ipa_->IPAKeyDown(key->key() == Qt::Key_Right);
-    else
-        used = TypeThroughPanel(Edit1, key, true);
-    QPalette p = Edit1->palette();
-    p.setColor(QPalette::Base, ipa_->TriggerFlg() ? QColor(255, 228, 225) : QColor(Qt::white));
-    Edit1->setPalette(p);
-    return used;
-}
-
-// Hands the typed character to a panel before the field sees it. A key the
-// panel leaves alone goes on to the field; a swallowed one goes nowhere; a
-// replaced one is typed as its replacement.
-bool TMainFrm::TypeThroughPanel(QWidget* field, QKeyEvent* key, bool ipa) {
-    const QString text = key->text();
-    if (text.size() != 1) return false;
-    char16_t c = text.at(0).unicode();
-    const char16_t typed = c;
-    if (ipa)
-        ipa_->IPAKeyPress(c);
-    else
-        han_->HanOpe(c);
-    if (c == typed) return false;
-    if (c != 0) {
-        const QString replacement{QChar(c)};
-        if (auto* line = qobject_cast<QLineEdit*>(field))
-            line->insert(replacement);
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
-            memo->insertPlainText(replacement);
-    }
-    return true;
 }
 
 } // namespace kirogi

@@ -1,8 +1,10 @@
-// The main window's actions, menu bar, the Korean text area's context menu
-// and the timers.
+// The main window's actions and menu bar.
 #include "ui/main_window.h"
 
 #include "ui/edit_menu.h"
+#include "ui/controls.h"
+#include "ui/korean_text_area.h"
+#include "ui/transfer_bar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,9 +21,7 @@ namespace kirogi {
 namespace {
 
 QAction* action(QObject* parent, const char* name, const QString& caption) {
-    auto* a = new QAction(caption, parent);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
+    return named(new QAction(caption, parent), name);
 }
 
 // A tool bar button runs its action and follows its enabled state.
@@ -30,13 +30,6 @@ void bind(QToolButton* button, QAction* a) {
     QObject::connect(a, &QAction::changed, button,
                      [button, a] { button->setEnabled(a->isEnabled()); });
     button->setEnabled(a->isEnabled());
-}
-
-QTimer* timer(QObject* parent, const char* name, int interval) {
-    auto* t = new QTimer(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setInterval(interval);
-    return t;
 }
 
 } // namespace
@@ -61,14 +54,14 @@ void TMainFrm::BuildActions() {
                        DeleteWB, EditByWordPad, MoveWord, DelWord})
         connect(a, &QAction::triggered, this, [this, a] { Later(a->objectName()); });
 
-    bind(SpeedButton2, ShowRegFrm);
-    bind(SpeedButton3, ShowModFrm);
-    bind(SpeedButton4, ShowSearchFrm);
-    bind(SpeedButton6, ConvPron);
-    bind(SpeedButton7, Transfer);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TMainFrm::SpeedButton1Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &QWidget::close);
-    connect(SpeedButton12, &QToolButton::clicked, this,
+    bind(registerButton_, ShowRegFrm);
+    bind(editButton_, ShowModFrm);
+    bind(searchButton_, ShowSearchFrm);
+    bind(convertButton_, ConvPron);
+    bind(transferBar_->transferButton(), Transfer);
+    connect(clearButton_, &QToolButton::clicked, this, &TMainFrm::ClearButtonClick);
+    connect(quitButton_, &QToolButton::clicked, this, &QWidget::close);
+    connect(kanjiButton_, &QToolButton::clicked, this,
             [this] { Later(QStringLiteral("SpeedButton12")); });
 }
 
@@ -105,8 +98,7 @@ void TMainFrm::BuildMenus() {
     editMenu_ = new EditCommands([this] { return EditTarget(); }, edit);
     editMenu_->AddTo(edit, false);
     edit->addSeparator();
-    HorBarItem =
-        action(edit, "HorBarItem", QStringLiteral("韓国語エリアに横方向のスクロールバーを配置"));
+    HorBarItem = action(edit, "HorBarItem", HorBarCaption());
     HorBarItem->setCheckable(true);
     edit->addAction(HorBarItem);
     connect(HorBarItem, &QAction::triggered, this, &TMainFrm::HorBarToggle);
@@ -152,13 +144,13 @@ void TMainFrm::BuildMenus() {
     QAction* modes[4];
     for (int i = 0; i < 4; ++i)
         modes[i] = item(trans, modeItems[i].first, modeItems[i].second, true,
-                        [this, i] { TransModeClick(i); });
+                        [this, i] { transferBar_->TransModeClick(i); });
     trans->addSeparator();
     QAction* transClear = item(trans, "TransClearItem", QStringLiteral("転送後クリア"), true,
                                [this] { settings_.TransClearFlg = !settings_.TransClearFlg; });
     QAction* pasteSlow =
         item(trans, "PasteSlowItem", QStringLiteral("貼り付けタイミングを遅くする 0.3 → 0.8 sec"),
-             true, [this] { PasteSlowClick(); });
+             true, [this] { transferBar_->PasteSlowClick(); });
     connect(trans, &QMenu::aboutToShow, this, [this, modes, transClear, pasteSlow] {
         for (int i = 0; i < 4; ++i)
             modes[i]->setChecked(settings_.TransIndex == i);
@@ -192,36 +184,6 @@ void TMainFrm::BuildMenus() {
     help->setObjectName(QStringLiteral("HelpMenu"));
     later(help, "HelpItem", QStringLiteral("ヘルプ"));
     later(help, "VersionItem", QStringLiteral("バージョン情報"));
-
-    // The Korean text area's own menu: the edit commands on it and the
-    // scroll-bar item.
-    MemoPopup = new QMenu(this);
-    MemoPopup->setObjectName(QStringLiteral("MemoPopup"));
-    memoMenu_ = new EditCommands([this] { return MainMemo; }, MemoPopup);
-    memoMenu_->AddTo(MemoPopup, true);
-    MemoPopup->addSeparator();
-    HorBarPopItem = action(MemoPopup, "HorBarPopItem", HorBarItem->text());
-    HorBarPopItem->setCheckable(true);
-    MemoPopup->addAction(HorBarPopItem);
-    connect(HorBarPopItem, &QAction::triggered, this, &TMainFrm::HorBarToggle);
-    MainMemo->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MainMemo, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        memoMenu_->Update();
-        HorBarPopItem->setChecked(settings_.HorBarFlg);
-        MemoPopup->popup(MainMemo->viewport()->mapToGlobal(at));
-    });
-}
-
-void TMainFrm::BuildTimers() {
-    // The delayed actions of the word book pane, the training page, the
-    // transfer and the word search; each part starts its own.
-    DoorTimer = timer(this, "DoorTimer", 20);
-    OpenTimer = timer(this, "OpenTimer", 16);
-    ResultTimer = timer(this, "ResultTimer", 500);
-    SearchTimer = timer(this, "SearchTimer", 50);
-    PasteTimer = timer(this, "PasteTimer", 300);
-    PasteTimer->setSingleShot(true);
-    CallTimer = timer(this, "CallTimer", 800);
 }
 
 } // namespace kirogi

@@ -1,7 +1,7 @@
 #include "ui/pron_lab.h"
 
 #include "ui/edit_menu.h"
-#include "ui/qt_text.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace kirogi {
 namespace {
@@ -32,11 +33,17 @@ QToolButton* button(QWidget* parent, const char* name, const QString& caption, Q
     return b;
 }
 
+// Point size of the four fields' text.
+constexpr int kFieldPoints = 12;
+
 QLineEdit* field(QWidget* parent, const char* name, const QString& family) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
+    // A long text and its conversion arrive whole.
+    e->setMaxLength(std::numeric_limits<int>::max());
     QFont font = e->font();
     font.setFamily(family);
+    font.setPointSize(kFieldPoints);
     e->setFont(font);
     UseJapaneseEditMenu(e);
     return e;
@@ -48,71 +55,77 @@ TPronLab::TPronLab(PronunCommands& pron, const EngineOptions& options, const QSt
                    QWidget* parent)
     : QWidget(parent), pron_(pron), options_(options) {
     setObjectName(QStringLiteral("PronLabSheet"));
-    SpeedButton16 = button(this, "SpeedButton16", QStringLiteral("クリア"), {99, 8, 75, 30});
-    SpeedButton15 = button(this, "SpeedButton15", QStringLiteral("貼り付け"), {180, 8, 75, 30});
+    clearButton_ = button(this, "SpeedButton16", QStringLiteral("クリア"), {99, 8, 75, 30});
+    pasteButton_ = button(this, "SpeedButton15", QStringLiteral("貼り付け"), {180, 8, 75, 30});
     CvBtn = button(this, "CvBtn", QStringLiteral("変換 (F7)"), {271, 8, 75, 30});
-    SpeedButton8 = button(this, "SpeedButton8", QStringLiteral("発音変化(F10)"), {361, 8, 120, 30});
+    reportButton_ = button(this, "SpeedButton8", QStringLiteral("発音変化(F10)"), {361, 8, 120, 30});
 
-    LabeledEdit9 = field(this, "LabeledEdit9", QStringLiteral("Malgun Gothic"));
-    LabeledEdit5 = field(this, "LabeledEdit5", QStringLiteral("Malgun Gothic"));
-    LabeledEdit6 = field(this, "LabeledEdit6", QStringLiteral("Yu Gothic UI"));
-    LabeledEdit7 = field(this, "LabeledEdit7", ipaFont);
+    sourceField_ = field(this, "LabeledEdit9", QStringLiteral("Malgun Gothic"));
+    readingField_ = field(this, "LabeledEdit5", QStringLiteral("Malgun Gothic"));
+    kanaField_ = field(this, "LabeledEdit6", QStringLiteral("Yu Gothic UI"));
+    ipaField_ = field(this, "LabeledEdit7", ipaFont);
     const QString captions[4] = {QStringLiteral("韓国語原文 : "), QStringLiteral("読みハングル : "),
                                  QStringLiteral("発音カナ : "), QStringLiteral("発音記号 : ")};
-    QLineEdit* fields[4] = {LabeledEdit9, LabeledEdit5, LabeledEdit6, LabeledEdit7};
+    QLineEdit* fields[4] = {sourceField_, readingField_, kanaField_, ipaField_};
     for (int i = 0; i < 4; ++i) {
         labels_[i] = new QLabel(captions[i], this);
         labels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         labels_[i]->setBuddy(fields[i]);
     }
-    CpBtn3 = button(this, "CpBtn3", QStringLiteral("Copy"), {});
-    CpBtn1 = button(this, "CpBtn1", QStringLiteral("Copy"), {});
-    CpBtn2 = button(this, "CpBtn2", QStringLiteral("Copy"), {});
+    copyReading_ = button(this, "CpBtn3", QStringLiteral("Copy"), {});
+    copyKana_ = button(this, "CpBtn1", QStringLiteral("Copy"), {});
+    copyIpa_ = button(this, "CpBtn2", QStringLiteral("Copy"), {});
 
-    for (QLineEdit* result : {LabeledEdit5, LabeledEdit6, LabeledEdit7}) {
+    for (QLineEdit* result : {readingField_, kanaField_, ipaField_}) {
         ColourResult(result);
         connect(result, &QLineEdit::textChanged, this, [result] { ColourResult(result); });
     }
-    LabeledEdit9->installEventFilter(this);
+    sourceField_->installEventFilter(this);
 
-    connect(SpeedButton16, &QToolButton::clicked, this, &TPronLab::SpeedButton16Click);
-    connect(SpeedButton15, &QToolButton::clicked, this, &TPronLab::SpeedButton15Click);
+    connect(clearButton_, &QToolButton::clicked, this, &TPronLab::ClearButtonClick);
+    connect(pasteButton_, &QToolButton::clicked, this, &TPronLab::PasteButtonClick);
     connect(CvBtn, &QToolButton::clicked, this, &TPronLab::CvBtnClick);
-    connect(SpeedButton8, &QToolButton::clicked, this, &TPronLab::reportRequested);
-    connect(CpBtn3, &QToolButton::clicked, this, [this] { CopyField(LabeledEdit5); });
-    connect(CpBtn1, &QToolButton::clicked, this, [this] { CopyField(LabeledEdit6); });
-    connect(CpBtn2, &QToolButton::clicked, this, [this] { CopyField(LabeledEdit7); });
+    connect(reportButton_, &QToolButton::clicked, this, &TPronLab::reportRequested);
+    connect(copyReading_, &QToolButton::clicked, this, [this] { CopyField(readingField_); });
+    connect(copyKana_, &QToolButton::clicked, this, [this] { CopyField(kanaField_); });
+    connect(copyIpa_, &QToolButton::clicked, this, [this] { CopyField(ipaField_); });
     Place();
 }
 
+void TPronLab::SetIpaFont(const QString& family) {
+    QFont ipa = ipaField_->font();
+    ipa.setFamily(family);
+    ipaField_->setFont(ipa);
+}
+
 void TPronLab::CvBtnClick() {
-    const QString text = LabeledEdit9->text();
+    const QString text = sourceField_->text();
     if (text.isEmpty()) return;
     const LastPronun& r = pron_.Convert(fromQ(text), options_);
-    LabeledEdit5->setText(toQ(r.GloYomih));
-    LabeledEdit6->setText(toQ(r.GloKana));
-    LabeledEdit7->setText(toQ(r.GloIpa));
-    for (QLineEdit* e : {LabeledEdit5, LabeledEdit6, LabeledEdit7})
+    readingField_->setText(toQ(r.GloYomih));
+    kanaField_->setText(toQ(r.GloKana));
+    ipaField_->setText(toQ(r.GloIpa));
+    for (QLineEdit* e : {readingField_, kanaField_, ipaField_})
         e->setCursorPosition(0);
 }
 
-void TPronLab::SpeedButton15Click() {
-    LabeledEdit9->paste();
-    LabeledEdit9->setFocus();
-    LabeledEdit9->end(false);
+void TPronLab::PasteButtonClick() {
+    sourceField_->paste();
+    sourceField_->setFocus();
+    sourceField_->end(false);
 }
 
-void TPronLab::SpeedButton16Click() {
-    for (QLineEdit* e : {LabeledEdit9, LabeledEdit5, LabeledEdit6, LabeledEdit7})
+void TPronLab::ClearButtonClick() {
+    for (QLineEdit* e : {sourceField_, readingField_, kanaField_, ipaField_})
         e->clear();
-    LabeledEdit9->setFocus();
+    sourceField_->setFocus();
 }
 
 void TPronLab::TakeText(const QString& text) {
-    for (QLineEdit* e : {LabeledEdit5, LabeledEdit6, LabeledEdit7})
+    for (QLineEdit* e : {readingField_, kanaField_, ipaField_})
         e->clear();
-    LabeledEdit9->setText(text);
-    LabeledEdit9->end(false);
+    sourceField_->setText(text);
+    sourceField_->end(false);
 }
 
 void TPronLab::CopyField(QLineEdit* field) {
@@ -132,7 +145,7 @@ void TPronLab::ColourResult(QLineEdit* field) {
 
 bool TPronLab::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the input field converts; the key itself goes no further.
-    if (watched == LabeledEdit9 && event->type() == QEvent::KeyPress) {
+    if (watched == sourceField_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             CvBtnClick();
@@ -164,21 +177,21 @@ void TPronLab::Place() {
         for (int i = 0; i < 4; ++i)
             tops[i] = first + i * pitch;
     }
-    QLineEdit* fields[4] = {LabeledEdit9, LabeledEdit5, LabeledEdit6, LabeledEdit7};
+    QLineEdit* fields[4] = {sourceField_, readingField_, kanaField_, ipaField_};
     for (int i = 0; i < 4; ++i) {
         fields[i]->setGeometry(left, tops[i], fieldWidth, kFieldHeight);
         labels_[i]->setGeometry(left - 4 - labelWidth, tops[i], labelWidth, kFieldHeight);
     }
     const int copyLeft = left + fieldWidth + kFieldRightMargin - kCopyRightMargin;
-    QToolButton* copies[3] = {CpBtn3, CpBtn1, CpBtn2};
+    QToolButton* copies[3] = {copyReading_, copyKana_, copyIpa_};
     for (int i = 0; i < 3; ++i)
         copies[i]->setGeometry(copyLeft, tops[i + 1] - 1, 45, kFieldHeight + 2);
     // The command row starts where the fields do.
     const int shift = left - kFieldLeft;
-    SpeedButton16->move(99 + shift, 8);
-    SpeedButton15->move(180 + shift, 8);
+    clearButton_->move(99 + shift, 8);
+    pasteButton_->move(180 + shift, 8);
     CvBtn->move(271 + shift, 8);
-    SpeedButton8->move(361 + shift, 8);
+    reportButton_->move(361 + shift, 8);
 }
 
 } // namespace kirogi

@@ -22,21 +22,19 @@ public:
     TPronLab(PronunCommands& pron, const EngineOptions& options, const QString& ipaFont,
              QWidget* parent = nullptr);
 
+    // The IPA field's font family (UsrIPAFont).
+    void SetIpaFont(const QString& family);
+
     // "変換 (F7)", also Enter in the input field: converts the input field's
     // text unless it is empty.
     void CvBtnClick();
     // "貼り付け": the clipboard into the input field.
-    void SpeedButton15Click();
+    void PasteButtonClick();
     // "クリア": empties the four fields.
-    void SpeedButton16Click();
+    void ClearButtonClick();
     // The main text area's text arrives when the page is turned to: the
     // result fields are emptied and the caret goes to the end of the text.
     void TakeText(const QString& text);
-
-    QLineEdit* LabeledEdit9 = nullptr; // Korean input
-    QLineEdit* LabeledEdit5 = nullptr; // reading Hangul
-    QLineEdit* LabeledEdit6 = nullptr; // katakana
-    QLineEdit* LabeledEdit7 = nullptr; // IPA
 
 signals:
     // "発音変化(F10)": show the step report of the last conversion.
@@ -55,13 +53,17 @@ private:
 
     PronunCommands& pron_;
     const EngineOptions& options_;
-    QToolButton* SpeedButton16 = nullptr;
-    QToolButton* SpeedButton15 = nullptr;
+    QLineEdit* sourceField_ = nullptr;  // LabeledEdit9: the Korean input
+    QLineEdit* readingField_ = nullptr; // LabeledEdit5: reading Hangul
+    QLineEdit* kanaField_ = nullptr;    // LabeledEdit6: katakana
+    QLineEdit* ipaField_ = nullptr;     // LabeledEdit7: IPA
+    QToolButton* clearButton_ = nullptr;  // SpeedButton16
+    QToolButton* pasteButton_ = nullptr;  // SpeedButton15
     QToolButton* CvBtn = nullptr;
-    QToolButton* SpeedButton8 = nullptr;
-    QToolButton* CpBtn3 = nullptr;
-    QToolButton* CpBtn1 = nullptr;
-    QToolButton* CpBtn2 = nullptr;
+    QToolButton* reportButton_ = nullptr; // SpeedButton8
+    QToolButton* copyReading_ = nullptr;  // CpBtn3
+    QToolButton* copyKana_ = nullptr;     // CpBtn1
+    QToolButton* copyIpa_ = nullptr;      // CpBtn2
     QLabel* labels_[4] = {};
 };
 

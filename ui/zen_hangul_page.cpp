@@ -1,4 +1,5 @@
 #include "ui/zen_hangul_page.h"
+#include "platform/qt_text.h"
 
 #include "ui/han_input_panel.h"
 
@@ -76,7 +77,7 @@ void ZenHangulPage::paintEvent(QPaintEvent*) {
             continue;
         }
         p.fillRect(r, i == logic.zenHighlight() ? QColor(0, 255, 255) : QColor(Qt::white));
-        const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+        const QString s = toQ(text);
         const int tw = m.horizontalAdvance(s), th = m.height();
         p.setPen(Qt::black);
         p.drawText(r.x() + (r.width() - tw) * 50 / 100,

@@ -19,8 +19,9 @@ struct Session {
 
     Session& keys(std::u16string_view ks) {
         for (char16_t k : ks) {
-            panel.HanOpe(k);
-            if (k != 0) field += k;
+            const KeyResult r = panel.HanOpe(k);
+            if (r.kind == KeyResult::Kind::Pass) field += k;
+            if (r.kind == KeyResult::Kind::Commit) field += r.text;
         }
         return *this;
     }

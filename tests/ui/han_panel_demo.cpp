@@ -43,7 +43,6 @@ int main(int argc, char** argv) {
     auto* panel = new THanInputPanel(compact);
     panel->installInto(tabs);
     tabs->addTab(new QWidget, QStringLiteral("MS IME"));
-    panel->setTarget(memo);
     panel->attachField(memo);
     auto* chart = new HangulChart(40);
     chart->setTarget(memo);

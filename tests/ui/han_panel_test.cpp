@@ -48,10 +48,8 @@ struct Host {
         tabs->setFixedSize(tabSize);
         panel->installInto(tabs);
         tabs->addTab(new QWidget, QStringLiteral("MS IME"));
-        // The main window's rule: the one-line field when it has the focus,
-        // else the text area.
-        panel->setTargetResolver(
-            [this]() -> QWidget* { return line->hasFocus() ? static_cast<QWidget*>(line) : memo; });
+        // As in the main window: the one-line field while it has the focus,
+        // else the text area, served first.
         panel->attachField(memo);
         panel->attachField(line);
         chart = new HangulChart(40);
@@ -175,23 +173,22 @@ private slots:
         QCOMPARE(h.memo->toPlainText(), QStringLiteral("1q2/다"));
     }
 
-    // A host that routes its fields' keys itself calls HanOpe directly.
-    void hostRoutedKeys() {
+    // HanOpe's answer for each key: pass it on, swallow it or commit a
+    // candidate in its place.
+    void hanOpeAnswers() {
         Host h(true);
         QVERIFY(QTest::qWaitForWindowExposed(&h.window));
-        QString typed;
-        for (const char16_t key : std::u16string_view(u"rq2R")) {
-            char16_t k = key;
-            h.panel->HanOpe(k);
-            if (k != 0) typed += QChar(k);
-            if (key == u'r') QCOMPARE(h.hanPage(), 1);
-        }
-        QCOMPARE(typed, QStringLiteral("다R"));
+        using kirogi::KeyResult;
+        QCOMPARE(h.panel->HanOpe(u'r'), KeyResult::Swallow());
+        QCOMPARE(h.hanPage(), 1);
+        QCOMPARE(h.panel->HanOpe(u'q'), KeyResult::Swallow());
+        QCOMPARE(h.panel->HanOpe(u'2'), KeyResult::Commit(u"다"));
+        QCOMPARE(h.panel->HanOpe(u'R'), KeyResult::Pass());
         QCOMPARE(h.hanPage(), 0);
+        // Nothing reaches a field by HanOpe itself.
+        QCOMPARE(h.memo->toPlainText(), QString());
         h.panel->SetKirogiFlg(false);
-        char16_t k = u'1';
-        h.panel->HanOpe(k);
-        QCOMPARE(k, u'1');
+        QCOMPARE(h.panel->HanOpe(u'1'), KeyResult::Pass());
         h.panel->SetJamoCheck(true);
         QVERIFY(h.panel->JamoFlg());
         QVERIFY(h.panel->jamoCheck()->isChecked());

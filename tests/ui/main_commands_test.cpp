@@ -2,6 +2,7 @@
 // the lab, page changes, the scroll-bar item, the font controls, the edit
 // menu and the step report.
 #include "shell/desktop.h"
+#include "ui/han_input_panel.h"
 #include "ui/main_window.h"
 #include "ui/panel_hooks.h"
 #include "ui/pron_lab.h"
@@ -34,6 +35,9 @@ using kirogi::Folders;
 using kirogi::RecordingDesktop;
 using kirogi::RecordingMessageBoxes;
 using kirogi::TMainFrm;
+using kirogi::test::child;
+using kirogi::test::line;
+using kirogi::test::memo;
 using kirogi::test::readUtf16File;
 using kirogi::test::writeFile;
 
@@ -62,34 +66,28 @@ void type(QWidget* w, const QString& text) {
     }
 }
 
-// A stand-in Hangul panel: q is swallowed, w becomes 가, everything else
-// passes; it records the flags the window sets.
-class FakeHanPanel : public kirogi::HanPanelHooks {
-public:
-    void HanOpe(char16_t& key) override {
-        if (key == u'q') key = 0;
-        if (key == u'w') key = u'가';
-    }
-};
-
-// A stand-in IPA panel: A opens a list (and is swallowed), 1 chooses ə into
-// the field and closes it.
+// A stand-in IPA panel: A opens a list (and is swallowed), 1 chooses ə in
+// its place and closes it.
 class FakeIpaPanel : public kirogi::IpaPanelHooks {
 public:
-    QLineEdit* field = nullptr;
     bool open = false;
-    void IPAKeyPress(char16_t& key) override {
+    kirogi::KeyResult IPAKeyPress(char16_t key) override {
         if (!open && key == u'A') {
             open = true;
-            key = 0;
-        } else if (open && key == u'1') {
-            field->insert(QStringLiteral("ə"));
-            open = false;
-            key = 0;
+            return kirogi::KeyResult::Swallow();
         }
+        if (open && key == u'1') {
+            open = false;
+            return kirogi::KeyResult::Commit(u"ə");
+        }
+        return kirogi::KeyResult::Pass();
     }
     bool TriggerFlg() const override { return open; }
 };
+
+kirogi::THanInputPanel* hanPanel(const QObject& w) {
+    return child<kirogi::THanInputPanel>(w, "HanInputSheet");
+}
 
 QColor base(const QWidget* w) {
     return w->palette().color(QPalette::Base);
@@ -150,12 +148,12 @@ private slots:
         QFETCH(QStringList, commands);
         auto w = open(microIme ? "MicroIMEFlg,1\r\n" : "");
         QVERIFY(w);
-        w->PageControl1->setCurrentIndex(lowerPage);
-        w->MainMemo->setFocus();
+        child<QTabWidget>(*w, "PageControl1")->setCurrentIndex(lowerPage);
+        memo(*w)->setFocus();
         KeyRecorder reached;
-        w->MainMemo->installEventFilter(&reached);
+        memo(*w)->installEventFilter(&reached);
         QSignalSpy spy(w.get(), &TMainFrm::laterCommand);
-        QTest::keyClick(w->MainMemo, Qt::Key(key));
+        QTest::keyClick(memo(*w), Qt::Key(key));
         QCOMPARE(later(spy), commands);
         QCOMPARE(reached.keys, QList<int>{key});
     }
@@ -166,35 +164,35 @@ private slots:
     void f7ConvertsTheLabOnItsPageAndTheTextAreaElsewhere() {
         auto w = open();
         QVERIFY(w);
-        w->MainMemo->setPlainText(QStringLiteral("학교에 갔습니다"));
-        w->MainMemo->setFocus();
-        QTest::keyClick(w->MainMemo, Qt::Key_F7);
-        QCOMPARE(w->Edit1->text(), QString::fromStdU16String(w->lastPronun().GloYomih));
-        QVERIFY(!w->Edit1->text().isEmpty());
+        memo(*w)->setPlainText(QStringLiteral("학교에 갔습니다"));
+        memo(*w)->setFocus();
+        QTest::keyClick(memo(*w), Qt::Key_F7);
+        QCOMPARE(line(*w)->text(), QString::fromStdU16String(w->lastPronun().GloYomih));
+        QVERIFY(!line(*w)->text().isEmpty());
         QCOMPARE(w->lastPronun().trace.StepStr[0], u"학교에 갔습니다");
 
         // Turning to the lab brings the text over and empties the results.
-        w->PronLab->LabeledEdit5->setText(QStringLiteral("old"));
-        w->PageControl1->setCurrentIndex(2);
-        QCOMPARE(w->PronLab->LabeledEdit9->text(), QStringLiteral("학교에 갔습니다"));
-        QCOMPARE(w->PronLab->LabeledEdit9->cursorPosition(), 8);
-        QVERIFY(w->PronLab->LabeledEdit5->text().isEmpty());
+        child<QLineEdit>(*w, "LabeledEdit5")->setText(QStringLiteral("old"));
+        child<QTabWidget>(*w, "PageControl1")->setCurrentIndex(2);
+        QCOMPARE(child<QLineEdit>(*w, "LabeledEdit9")->text(), QStringLiteral("학교에 갔습니다"));
+        QCOMPARE(child<QLineEdit>(*w, "LabeledEdit9")->cursorPosition(), 8);
+        QVERIFY(child<QLineEdit>(*w, "LabeledEdit5")->text().isEmpty());
 
-        const QString mainLine = w->Edit1->text();
-        w->PronLab->LabeledEdit9->setText(QStringLiteral("국물"));
-        w->PronLab->LabeledEdit9->setFocus();
-        QTest::keyClick(w->PronLab->LabeledEdit9, Qt::Key_F7);
-        QCOMPARE(w->PronLab->LabeledEdit5->text(), QStringLiteral("궁물"));
-        QVERIFY(!w->PronLab->LabeledEdit6->text().isEmpty());
-        QVERIFY(!w->PronLab->LabeledEdit7->text().isEmpty());
-        QCOMPARE(w->Edit1->text(), mainLine);
+        const QString mainLine = line(*w)->text();
+        child<QLineEdit>(*w, "LabeledEdit9")->setText(QStringLiteral("국물"));
+        child<QLineEdit>(*w, "LabeledEdit9")->setFocus();
+        QTest::keyClick(child<QLineEdit>(*w, "LabeledEdit9"), Qt::Key_F7);
+        QCOMPARE(child<QLineEdit>(*w, "LabeledEdit5")->text(), QStringLiteral("궁물"));
+        QVERIFY(!child<QLineEdit>(*w, "LabeledEdit6")->text().isEmpty());
+        QVERIFY(!child<QLineEdit>(*w, "LabeledEdit7")->text().isEmpty());
+        QCOMPARE(line(*w)->text(), mainLine);
         QCOMPARE(w->lastPronun().trace.StepStr[0], u"국물");
 
         // 変換 on the tool bar while the lab shows: the lab keeps its fields.
-        w->MainMemo->setPlainText(QStringLiteral("신라"));
+        memo(*w)->setPlainText(QStringLiteral("신라"));
         w->findChild<QToolButton*>("SpeedButton6")->click();
-        QCOMPARE(w->Edit1->text(), QStringLiteral("실라"));
-        QCOMPARE(w->PronLab->LabeledEdit5->text(), QStringLiteral("궁물"));
+        QCOMPARE(line(*w)->text(), QStringLiteral("실라"));
+        QCOMPARE(child<QLineEdit>(*w, "LabeledEdit5")->text(), QStringLiteral("궁물"));
         QCOMPARE(w->lastPronun().trace.StepStr[0], u"신라");
     }
 
@@ -216,14 +214,14 @@ private slots:
         auto w = open(QByteArray("KanaFlg,") + (kana ? "1" : "0") + "\r\nYHangulFlg," +
                       (yhangul ? "1" : "0") + "\r\n");
         QVERIFY(w);
-        w->MainMemo->setPlainText(QStringLiteral("한국어"));
-        w->MainMemo->setFocus();
-        QTest::keyClick(w->MainMemo, Qt::Key_F7);
+        memo(*w)->setPlainText(QStringLiteral("한국어"));
+        memo(*w)->setFocus();
+        QTest::keyClick(memo(*w), Qt::Key_F7);
         const kirogi::LastPronun& r = w->lastPronun();
         const std::u16string& want = expected == "kana"   ? r.GloKana
                                      : expected == "yomi" ? r.GloYomih
                                                           : r.GloIpa;
-        QCOMPARE(w->Edit1->text(), QString::fromStdU16String(want));
+        QCOMPARE(line(*w)->text(), QString::fromStdU16String(want));
         QCOMPARE(r.GloYomih, u"한구거");
         QCOMPARE(r.GloKana, u"ハングゴ");
     }
@@ -233,23 +231,23 @@ private slots:
     void labFieldsAndButtons() {
         auto w = open();
         QVERIFY(w);
-        kirogi::TPronLab* lab = w->PronLab;
-        w->PageControl1->setCurrentIndex(2);
+        const auto field = [&w](const char* name) { return child<QLineEdit>(*w, name); };
+        child<QTabWidget>(*w, "PageControl1")->setCurrentIndex(2);
         const QColor face = QApplication::palette().color(QPalette::Button);
-        QCOMPARE(base(lab->LabeledEdit5), face);
+        QCOMPARE(base(field("LabeledEdit5")), face);
 
-        lab->LabeledEdit9->setText(QStringLiteral("값"));
-        lab->LabeledEdit9->setFocus();
-        QTest::keyClick(lab->LabeledEdit9, Qt::Key_Return);
-        QCOMPARE(lab->LabeledEdit5->text(), QStringLiteral("갑"));
-        QCOMPARE(lab->LabeledEdit9->text(), QStringLiteral("값"));
-        for (QLineEdit* result : {lab->LabeledEdit5, lab->LabeledEdit6, lab->LabeledEdit7})
+        field("LabeledEdit9")->setText(QStringLiteral("값"));
+        field("LabeledEdit9")->setFocus();
+        QTest::keyClick(field("LabeledEdit9"), Qt::Key_Return);
+        QCOMPARE(field("LabeledEdit5")->text(), QStringLiteral("갑"));
+        QCOMPARE(field("LabeledEdit9")->text(), QStringLiteral("값"));
+        for (QLineEdit* result : {field("LabeledEdit5"), field("LabeledEdit6"), field("LabeledEdit7")})
             QCOMPARE(base(result), QColor(Qt::white));
 
         // Enter in an empty input field changes nothing.
-        lab->LabeledEdit9->clear();
-        QTest::keyClick(lab->LabeledEdit9, Qt::Key_Enter);
-        QCOMPARE(lab->LabeledEdit5->text(), QStringLiteral("갑"));
+        field("LabeledEdit9")->clear();
+        QTest::keyClick(field("LabeledEdit9"), Qt::Key_Enter);
+        QCOMPARE(field("LabeledEdit5")->text(), QStringLiteral("갑"));
         QCOMPARE(w->lastPronun().trace.StepStr[0], u"값");
 
         // Copy beside a field with text copies it; beside an empty one the
@@ -258,25 +256,25 @@ private slots:
         w->findChild<QToolButton*>("CpBtn3")->click();
         QCOMPARE(clip->text(), QStringLiteral("갑"));
         clip->setText(QStringLiteral("keep"));
-        lab->LabeledEdit6->clear();
-        QCOMPARE(base(lab->LabeledEdit6), face);
+        field("LabeledEdit6")->clear();
+        QCOMPARE(base(field("LabeledEdit6")), face);
         w->findChild<QToolButton*>("CpBtn1")->click();
         QCOMPARE(clip->text(), QStringLiteral("keep"));
 
         // Paste replaces the selection and leaves the caret at the end.
         clip->setText(QStringLiteral("학교"));
-        lab->LabeledEdit9->setText(QStringLiteral("XY"));
-        lab->LabeledEdit9->setSelection(0, 1);
+        field("LabeledEdit9")->setText(QStringLiteral("XY"));
+        field("LabeledEdit9")->setSelection(0, 1);
         w->findChild<QToolButton*>("SpeedButton15")->click();
-        QCOMPARE(lab->LabeledEdit9->text(), QStringLiteral("학교Y"));
-        QCOMPARE(lab->LabeledEdit9->cursorPosition(), 3);
-        QVERIFY(lab->LabeledEdit9->hasFocus());
+        QCOMPARE(field("LabeledEdit9")->text(), QStringLiteral("학교Y"));
+        QCOMPARE(field("LabeledEdit9")->cursorPosition(), 3);
+        QVERIFY(field("LabeledEdit9")->hasFocus());
 
         w->findChild<QToolButton*>("SpeedButton16")->click();
         for (QLineEdit* e :
-             {lab->LabeledEdit9, lab->LabeledEdit5, lab->LabeledEdit6, lab->LabeledEdit7})
+             {field("LabeledEdit9"), field("LabeledEdit5"), field("LabeledEdit6"), field("LabeledEdit7")})
             QVERIFY(e->text().isEmpty());
-        QVERIFY(lab->LabeledEdit9->hasFocus());
+        QVERIFY(field("LabeledEdit9")->hasFocus());
     }
 
     // Choosing "入力練習" empties both text fields and both buffers; back on
@@ -284,18 +282,18 @@ private slots:
     void choosingTheTrainingPageClearsBothFields() {
         auto w = open();
         QVERIFY(w);
-        w->MainMemo->setPlainText(QStringLiteral("학교"));
-        w->Edit1->setText(QStringLiteral("학꾜"));
-        w->RichBuffer->setPlainText(QStringLiteral("a"));
-        w->MainBuffer->setPlainText(QStringLiteral("b"));
-        w->PageControl2->setCurrentIndex(1);
-        QVERIFY(w->MainMemo->toPlainText().isEmpty());
-        QVERIFY(w->Edit1->text().isEmpty());
-        QVERIFY(w->RichBuffer->toPlainText().isEmpty());
-        QVERIFY(w->MainBuffer->toPlainText().isEmpty());
-        w->PageControl1->hide();
-        w->PageControl2->setCurrentIndex(0);
-        QVERIFY(w->PageControl1->isVisible());
+        memo(*w)->setPlainText(QStringLiteral("학교"));
+        line(*w)->setText(QStringLiteral("학꾜"));
+        child<QTextEdit>(*w, "RichBuffer")->setPlainText(QStringLiteral("a"));
+        child<QTextEdit>(*w, "MainBuffer")->setPlainText(QStringLiteral("b"));
+        child<QTabWidget>(*w, "PageControl2")->setCurrentIndex(1);
+        QVERIFY(memo(*w)->toPlainText().isEmpty());
+        QVERIFY(line(*w)->text().isEmpty());
+        QVERIFY(child<QTextEdit>(*w, "RichBuffer")->toPlainText().isEmpty());
+        QVERIFY(child<QTextEdit>(*w, "MainBuffer")->toPlainText().isEmpty());
+        child<QTabWidget>(*w, "PageControl1")->hide();
+        child<QTabWidget>(*w, "PageControl2")->setCurrentIndex(0);
+        QVERIFY(child<QTabWidget>(*w, "PageControl1")->isVisible());
     }
 
     // The scroll-bar item, from the menu bar or the text area's own menu,
@@ -304,40 +302,42 @@ private slots:
         auto w = open();
         QVERIFY(w);
         auto state = [&w] {
-            return QVariantList{w->settings().HorBarFlg, int(w->MainMemo->lineWrapMode()),
-                                int(w->MainMemo->horizontalScrollBarPolicy()),
-                                int(w->MainMemo->verticalScrollBarPolicy())};
+            return QVariantList{w->settings().HorBarFlg, int(memo(*w)->lineWrapMode()),
+                                int(memo(*w)->horizontalScrollBarPolicy()),
+                                int(memo(*w)->verticalScrollBarPolicy())};
         };
         const QVariantList before = state();
         QCOMPARE(before.at(0).toBool(), false);
-        w->HorBarItem->trigger();
+        child<QAction>(*w, "HorBarItem")->trigger();
         const QVariantList toggled = state();
         QCOMPARE(toggled, (QVariantList{true, int(QPlainTextEdit::NoWrap),
                                         int(Qt::ScrollBarAlwaysOn), int(Qt::ScrollBarAlwaysOn)}));
-        w->HorBarPopItem->trigger();
+        child<QAction>(*w, "HorBarPopItem")->trigger();
         QCOMPARE(state(), before);
 
         // On the training page only the flag changes.
-        w->PageControl2->setCurrentIndex(1);
-        w->HorBarItem->trigger();
+        child<QTabWidget>(*w, "PageControl2")->setCurrentIndex(1);
+        child<QAction>(*w, "HorBarItem")->trigger();
         QVERIFY(w->settings().HorBarFlg);
-        QCOMPARE(w->MainMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo(*w)->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
 
     // Typed characters go through the panel that serves the field: the
     // Hangul panel for the text area and for reading Hangul in the
     // pronunciation line, nothing in kana mode, the IPA panel otherwise.
+    // Typed characters reach the Hangul panel where it serves the field: q
+    // picks ㄱ, q again ㅏ, 2 chooses 가 and the space passes.
     void typedCharactersGoThroughThePanel_data() {
         QTest::addColumn<QByteArray>("rng");
         QTest::addColumn<bool>("memo");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("text area") << QByteArray() << true << "가e";
+        QTest::newRow("text area") << QByteArray() << true << "가 ";
         QTest::newRow("text area, system input method")
-            << QByteArray("MicroIMEFlg,1\r\n") << true << "qwe";
-        QTest::newRow("line, reading Hangul") << QByteArray("YHangulFlg,1\r\n") << false << "가e";
+            << QByteArray("MicroIMEFlg,1\r\n") << true << "qq2 ";
+        QTest::newRow("line, reading Hangul") << QByteArray("YHangulFlg,1\r\n") << false << "가 ";
         QTest::newRow("line, kana")
-            << QByteArray("YHangulFlg,0\r\nKanaFlg,1\r\n") << false << "qwe";
-        QTest::newRow("line, IPA") << QByteArray("YHangulFlg,0\r\n") << false << "qwe";
+            << QByteArray("YHangulFlg,0\r\nKanaFlg,1\r\n") << false << "qq2 ";
+        QTest::newRow("line, IPA") << QByteArray("YHangulFlg,0\r\n") << false << "qq2 ";
     }
     void typedCharactersGoThroughThePanel() {
         QFETCH(QByteArray, rng);
@@ -345,14 +345,27 @@ private slots:
         QFETCH(QString, expected);
         auto w = open(rng);
         QVERIFY(w);
-        FakeHanPanel han;
-        w->SetHanPanel(&han);
-        QWidget* field = memo ? static_cast<QWidget*>(w->MainMemo) : w->Edit1;
+        QWidget* field = memo ? static_cast<QWidget*>(::memo(*w)) : line(*w);
         field->setFocus();
-        type(field, QStringLiteral("qwe"));
-        const QString text = memo ? w->MainMemo->toPlainText() : w->Edit1->text();
+        type(field, QStringLiteral("qq2 "));
+        const QString text = memo ? ::memo(*w)->toPlainText() : line(*w)->text();
         QCOMPARE(text, expected);
-        w->SetHanPanel(nullptr);
+    }
+
+    // A panel click inserts into the pronunciation line while it has the
+    // focus, else into the text area.
+    void panelChoicesGoToTheFocusedField() {
+        auto w = open("YHangulFlg,1\r\n");
+        QVERIFY(w);
+        kirogi::THanInputPanel* han = hanPanel(*w);
+        line(*w)->setFocus();
+        han->logic().FstSpProc(0);
+        han->logic().SndSpProc(0);
+        han->logic().HanCandImgBtnClick(0);
+        QCOMPARE(line(*w)->text(), QStringLiteral("가"));
+        child<QComboBox>(*w, "ComboBox2")->setFocus();
+        han->logic().HanCandImgBtnClick(1);
+        QCOMPARE(::memo(*w)->toPlainText(), QStringLiteral("각"));
     }
 
     // In IPA mode a key that opens a candidate list turns the line pink until
@@ -361,16 +374,15 @@ private slots:
         auto w = open("YHangulFlg,0\r\n");
         QVERIFY(w);
         FakeIpaPanel ipa;
-        ipa.field = w->Edit1;
         w->SetIpaPanel(&ipa);
-        w->Edit1->setFocus();
-        QCOMPARE(w->PageControl3->currentIndex(), 1);
-        type(w->Edit1, QStringLiteral("kA"));
-        QCOMPARE(w->Edit1->text(), QStringLiteral("k"));
-        QCOMPARE(base(w->Edit1), QColor(255, 228, 225));
-        type(w->Edit1, QStringLiteral("1"));
-        QCOMPARE(w->Edit1->text(), QStringLiteral("kə"));
-        QCOMPARE(base(w->Edit1), QColor(Qt::white));
+        line(*w)->setFocus();
+        QCOMPARE(child<QTabWidget>(*w, "PageControl3")->currentIndex(), 1);
+        type(line(*w), QStringLiteral("kA"));
+        QCOMPARE(line(*w)->text(), QStringLiteral("k"));
+        QCOMPARE(base(line(*w)), QColor(255, 228, 225));
+        type(line(*w), QStringLiteral("1"));
+        QCOMPARE(line(*w)->text(), QStringLiteral("kə"));
+        QCOMPARE(base(line(*w)), QColor(Qt::white));
         w->SetIpaPanel(nullptr);
     }
 
@@ -380,35 +392,31 @@ private slots:
     void f3AndF11WorkThePanel() {
         auto w = open();
         QVERIFY(w);
-        kirogi::HanPanelHooks han;
-        w->SetHanPanel(&han);
+        kirogi::THanInputPanel* han = hanPanel(*w);
         auto* status = w->findChild<QLabel*>("StatusPanel1");
-        w->MainMemo->setFocus();
-        QTest::keyClick(w->MainMemo, Qt::Key_F3);
-        QVERIFY(!han.KirogiFlg());
+        ::memo(*w)->setFocus();
+        QTest::keyClick(::memo(*w), Qt::Key_F3);
+        QVERIFY(!han->KirogiFlg());
         QCOMPARE(status->text(),
                  QStringLiteral("⇒キロギ操作モードに戻すにはF3キーを押して下さい。（トグルです）"));
-        QTest::keyClick(w->MainMemo, Qt::Key_F3);
-        QVERIFY(han.KirogiFlg());
+        QTest::keyClick(::memo(*w), Qt::Key_F3);
+        QVERIFY(han->KirogiFlg());
         QVERIFY(status->text().startsWith(
             QStringLiteral("⇒英数字はF3キー、初声・中声切替は数字１キー、")));
         QVERIFY(!status->text().contains(QStringLiteral("F12")));
-        QTest::keyClick(w->MainMemo, Qt::Key_F11);
-        QVERIFY(han.JamoFlg());
-        QTest::keyClick(w->MainMemo, Qt::Key_F11);
-        QVERIFY(!han.JamoFlg());
-        w->SetHanPanel(nullptr);
+        QTest::keyClick(::memo(*w), Qt::Key_F11);
+        QVERIFY(han->JamoFlg());
+        QTest::keyClick(::memo(*w), Qt::Key_F11);
+        QVERIFY(!han->JamoFlg());
 
         auto ime = open("MicroIMEFlg,1\r\n");
         QVERIFY(ime);
-        kirogi::HanPanelHooks han2;
-        ime->SetHanPanel(&han2);
-        ime->MainMemo->setFocus();
-        QTest::keyClick(ime->MainMemo, Qt::Key_F3);
-        QTest::keyClick(ime->MainMemo, Qt::Key_F11);
-        QVERIFY(han2.KirogiFlg());
-        QVERIFY(!han2.JamoFlg());
-        ime->SetHanPanel(nullptr);
+        kirogi::THanInputPanel* han2 = hanPanel(*ime);
+        ::memo(*ime)->setFocus();
+        QTest::keyClick(::memo(*ime), Qt::Key_F3);
+        QTest::keyClick(::memo(*ime), Qt::Key_F11);
+        QVERIFY(han2->KirogiFlg());
+        QVERIFY(!han2->JamoFlg());
     }
 
     // A change between reading Hangul and IPA: the IPA tab, the line's font
@@ -416,20 +424,20 @@ private slots:
     void changePronunFollowsTheNotation() {
         auto w = open();
         QVERIFY(w);
-        auto* header = w->ListView1->horizontalHeaderItem(2);
+        auto* header = child<QTableWidget>(*w, "ListView1")->horizontalHeaderItem(2);
         const struct {
             bool yhangul;
             const char* family;
             const char* column;
         } cases[] = {{false, "Segoe UI", "発音記号"}, {true, "Malgun Gothic", "Yハングル"}};
         for (const auto& c : cases) {
-            w->Edit1->setText(QStringLiteral("x"));
+            line(*w)->setText(QStringLiteral("x"));
             w->settings().YHangulFlg = c.yhangul;
             w->ChangePronun();
-            QCOMPARE(w->PageControl3->isTabVisible(1), !c.yhangul);
-            QCOMPARE(w->Edit1->font().family(), QString::fromUtf8(c.family));
-            QCOMPARE(w->Edit1->font().pointSize(), 15);
-            QVERIFY(w->Edit1->text().isEmpty());
+            QCOMPARE(child<QTabWidget>(*w, "PageControl3")->isTabVisible(1), !c.yhangul);
+            QCOMPARE(line(*w)->font().family(), QString::fromUtf8(c.family));
+            QCOMPARE(line(*w)->font().pointSize(), 15);
+            QVERIFY(line(*w)->text().isEmpty());
             QCOMPARE(header->text(), QString::fromUtf8(c.column));
         }
     }
@@ -438,15 +446,15 @@ private slots:
     void f2ClearsAndF12Closes() {
         auto w = open();
         QVERIFY(w);
-        w->MainMemo->setPlainText(QStringLiteral("가"));
-        w->Edit1->setText(QStringLiteral("가"));
-        w->MainBuffer->setPlainText(QStringLiteral("가"));
-        w->MainMemo->setFocus();
-        QTest::keyClick(w->MainMemo, Qt::Key_F2);
-        QVERIFY(w->MainMemo->toPlainText().isEmpty());
-        QVERIFY(w->Edit1->text().isEmpty());
-        QVERIFY(w->MainBuffer->toPlainText().isEmpty());
-        QTest::keyClick(w->MainMemo, Qt::Key_F12);
+        memo(*w)->setPlainText(QStringLiteral("가"));
+        line(*w)->setText(QStringLiteral("가"));
+        child<QTextEdit>(*w, "MainBuffer")->setPlainText(QStringLiteral("가"));
+        memo(*w)->setFocus();
+        QTest::keyClick(memo(*w), Qt::Key_F2);
+        QVERIFY(memo(*w)->toPlainText().isEmpty());
+        QVERIFY(line(*w)->text().isEmpty());
+        QVERIFY(child<QTextEdit>(*w, "MainBuffer")->toPlainText().isEmpty());
+        QTest::keyClick(memo(*w), Qt::Key_F12);
         QVERIFY(!w->isVisible());
     }
 
@@ -456,77 +464,77 @@ private slots:
         QVERIFY(w);
         const QStringList korean = QFontDatabase::families(QFontDatabase::Korean);
         QStringList narrowed;
-        for (int i = 0; i < w->ComboBox1->count(); ++i)
-            narrowed << w->ComboBox1->itemText(i);
+        for (int i = 0; i < child<QComboBox>(*w, "ComboBox1")->count(); ++i)
+            narrowed << child<QComboBox>(*w, "ComboBox1")->itemText(i);
         for (const QString& f : narrowed)
             QVERIFY2(korean.contains(f), qPrintable(f));
-        QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("Malgun Gothic"));
+        QCOMPARE(child<QComboBox>(*w, "ComboBox1")->currentText(), QStringLiteral("Malgun Gothic"));
 
-        w->CheckBox2->click();
+        child<QCheckBox>(*w, "CheckBox2")->click();
         QVERIFY(!w->settings().NarrowFontFlg);
-        QVERIFY(w->ComboBox1->count() >= narrowed.size());
-        QVERIFY(w->ComboBox1->findText(QStringLiteral("DejaVu Sans")) >= 0 ||
+        QVERIFY(child<QComboBox>(*w, "ComboBox1")->count() >= narrowed.size());
+        QVERIFY(child<QComboBox>(*w, "ComboBox1")->findText(QStringLiteral("DejaVu Sans")) >= 0 ||
                 !QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")));
-        QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("Malgun Gothic"));
+        QCOMPARE(child<QComboBox>(*w, "ComboBox1")->currentText(), QStringLiteral("Malgun Gothic"));
 
         // A name of the list becomes the text area's font; other text does
         // not. A typed name keeps its keys in the box, also where a shorter
         // name of the list matched on the way ("DejaVu Sans" before
         // "DejaVu Sans Mono").
-        const QString chosen = w->ComboBox1->itemText(0);
-        w->ComboBox1->setFocus();
-        w->ComboBox1->lineEdit()->selectAll();
-        QTest::keyClicks(w->ComboBox1, QStringLiteral("NoSuchFont"));
-        QCOMPARE(w->MainMemo->font().family(), QStringLiteral("Malgun Gothic"));
-        if (w->ComboBox1->findText(QStringLiteral("DejaVu Sans Mono")) >= 0) {
-            w->ComboBox1->lineEdit()->selectAll();
-            QTest::keyClicks(w->ComboBox1, QStringLiteral("DejaVu Sans Mono"));
-            QCOMPARE(w->MainMemo->font().family(), QStringLiteral("DejaVu Sans Mono"));
-            QVERIFY(w->MainMemo->toPlainText().isEmpty());
+        const QString chosen = child<QComboBox>(*w, "ComboBox1")->itemText(0);
+        child<QComboBox>(*w, "ComboBox1")->setFocus();
+        child<QComboBox>(*w, "ComboBox1")->lineEdit()->selectAll();
+        QTest::keyClicks(child<QComboBox>(*w, "ComboBox1"), QStringLiteral("NoSuchFont"));
+        QCOMPARE(memo(*w)->font().family(), QStringLiteral("Malgun Gothic"));
+        if (child<QComboBox>(*w, "ComboBox1")->findText(QStringLiteral("DejaVu Sans Mono")) >= 0) {
+            child<QComboBox>(*w, "ComboBox1")->lineEdit()->selectAll();
+            QTest::keyClicks(child<QComboBox>(*w, "ComboBox1"), QStringLiteral("DejaVu Sans Mono"));
+            QCOMPARE(memo(*w)->font().family(), QStringLiteral("DejaVu Sans Mono"));
+            QVERIFY(memo(*w)->toPlainText().isEmpty());
         }
-        w->ComboBox1->setCurrentIndex(0);
-        emit w->ComboBox1->textActivated(chosen);
-        QCOMPARE(w->MainMemo->font().family(), chosen);
+        child<QComboBox>(*w, "ComboBox1")->setCurrentIndex(0);
+        emit child<QComboBox>(*w, "ComboBox1")->textActivated(chosen);
+        QCOMPARE(memo(*w)->font().family(), chosen);
         QCOMPARE(w->settings().UsrMainFont, chosen.toStdU16String());
-        QVERIFY(w->MainMemo->hasFocus());
+        QVERIFY(memo(*w)->hasFocus());
 
         // Sizes: a number changes the size, other text keeps it. Typing a
         // number of two digits keeps the keys in the box.
-        w->MainMemo->setPlainText(QStringLiteral("가"));
+        memo(*w)->setPlainText(QStringLiteral("가"));
         for (const char* text : {"abc", "0", "-3"}) {
-            w->ComboBox2->setFocus();
-            w->ComboBox2->lineEdit()->selectAll();
-            QTest::keyClicks(w->ComboBox2, QString::fromLatin1(text));
+            child<QComboBox>(*w, "ComboBox2")->setFocus();
+            child<QComboBox>(*w, "ComboBox2")->lineEdit()->selectAll();
+            QTest::keyClicks(child<QComboBox>(*w, "ComboBox2"), QString::fromLatin1(text));
         }
         QCOMPARE(w->settings().UsrMainFontSize, 18);
-        w->ComboBox2->lineEdit()->selectAll();
-        QTest::keyClicks(w->ComboBox2, QStringLiteral("24"));
+        child<QComboBox>(*w, "ComboBox2")->lineEdit()->selectAll();
+        QTest::keyClicks(child<QComboBox>(*w, "ComboBox2"), QStringLiteral("24"));
         QCOMPARE(w->settings().UsrMainFontSize, 24);
-        QCOMPARE(w->MainMemo->font().pointSize(), 24);
-        QCOMPARE(w->MainMemo->toPlainText(), QStringLiteral("가"));
-        QVERIFY(w->ComboBox2->hasFocus());
-        w->ComboBox2->setCurrentIndex(w->ComboBox2->findText(QStringLiteral("36")));
-        emit w->ComboBox2->textActivated(QStringLiteral("36"));
+        QCOMPARE(memo(*w)->font().pointSize(), 24);
+        QCOMPARE(memo(*w)->toPlainText(), QStringLiteral("가"));
+        QVERIFY(child<QComboBox>(*w, "ComboBox2")->hasFocus());
+        child<QComboBox>(*w, "ComboBox2")->setCurrentIndex(child<QComboBox>(*w, "ComboBox2")->findText(QStringLiteral("36")));
+        emit child<QComboBox>(*w, "ComboBox2")->textActivated(QStringLiteral("36"));
         QCOMPARE(w->settings().UsrMainFontSize, 36);
-        QVERIFY(w->MainMemo->hasFocus());
+        QVERIFY(memo(*w)->hasFocus());
 
-        w->CheckBox3->click();
-        QVERIFY(w->MainMemo->font().bold());
-        QVERIFY(w->MainBuffer->font().bold());
+        child<QCheckBox>(*w, "CheckBox3")->click();
+        QVERIFY(memo(*w)->font().bold());
+        QVERIFY(child<QTextEdit>(*w, "MainBuffer")->font().bold());
 
-        w->Edit1->setText(QStringLiteral("x"));
-        w->CheckBox7->click();
+        line(*w)->setText(QStringLiteral("x"));
+        child<QCheckBox>(*w, "CheckBox7")->click();
         QVERIFY(w->settings().KanaFlg);
-        QVERIFY(w->Edit1->text().isEmpty());
-        QCOMPARE(w->Edit1->font().family(), QStringLiteral("Yu Gothic UI"));
+        QVERIFY(line(*w)->text().isEmpty());
+        QCOMPARE(line(*w)->font().family(), QStringLiteral("Yu Gothic UI"));
     }
 
     // Started with the list not narrowed, the list holds every font.
     void unnarrowedListAtStartHoldsEveryFont() {
         auto w = open("NarrowFontFlg,0\r\n");
         QVERIFY(w);
-        QVERIFY(!w->CheckBox2->isChecked());
-        QCOMPARE(w->ComboBox1->count(), QFontDatabase::families().size());
+        QVERIFY(!child<QCheckBox>(*w, "CheckBox2")->isChecked());
+        QCOMPARE(child<QComboBox>(*w, "ComboBox1")->count(), QFontDatabase::families().size());
     }
 
     // The edit menu offers only the commands that apply to the field.
@@ -537,8 +545,8 @@ private slots:
         QVERIFY(menu);
         auto item = [menu](const char* name) { return menu->findChild<QAction*>(name); };
         QGuiApplication::clipboard()->clear();
-        w->MainMemo->setPlainText(QStringLiteral("학교"));
-        w->MainMemo->setFocus();
+        memo(*w)->setPlainText(QStringLiteral("학교"));
+        memo(*w)->setFocus();
         emit menu->aboutToShow();
         QVERIFY(!item("EditCut")->isEnabled());
         QVERIFY(!item("EditCopy")->isEnabled());
@@ -550,7 +558,7 @@ private slots:
         item("EditCopy")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("학교"));
         item("EditDelete")->trigger();
-        QVERIFY(w->MainMemo->toPlainText().isEmpty());
+        QVERIFY(memo(*w)->toPlainText().isEmpty());
         emit menu->aboutToShow();
         QVERIFY(item("EditUndo")->isEnabled());
         QVERIFY(item("EditPaste")->isEnabled());
@@ -564,12 +572,12 @@ private slots:
         QVERIFY(w);
         const fs::path sys = w->folders().SysFolder;
         const QString text = QStringLiteral("<b>학교 & \"책\"</b>");
-        w->MainMemo->setPlainText(text);
-        w->MainMemo->setFocus();
+        memo(*w)->setPlainText(text);
+        memo(*w)->setFocus();
         // A style sheet left by an older version is brought up to date.
         writeFile(sys / "quorel3.css", "p { color: green }");
-        QTest::keyClick(w->MainMemo, Qt::Key_F7);
-        QTest::keyClick(w->MainMemo, Qt::Key_F10);
+        QTest::keyClick(memo(*w), Qt::Key_F7);
+        QTest::keyClick(memo(*w), Qt::Key_F10);
         QCOMPARE(
             kirogi::test::readFile(sys / "quorel3.css"),
             kirogi::test::readFile(fs::path(KIROGI_SOURCE_DATA_DIR) / "report" / "quorel3.css"));
@@ -595,15 +603,15 @@ private slots:
         auto w = open();
         QVERIFY(w);
         const fs::path sys = w->folders().SysFolder;
-        w->MainMemo->setFocus();
-        QTest::keyClick(w->MainMemo, Qt::Key_F10);
+        memo(*w)->setFocus();
+        QTest::keyClick(memo(*w), Qt::Key_F10);
         const QString page = readUtf16File(sys / "StepFile.html");
         QVERIFY(page.contains(QStringLiteral("<span class=\"ko2\"></span>")));
         QVERIFY(!page.contains(QStringLiteral("process_name")));
         QCOMPARE(desktop_.opened.size(), std::size_t(1));
 
         desktop_.accept = false;
-        QTest::keyClick(w->MainMemo, Qt::Key_F10);
+        QTest::keyClick(memo(*w), Qt::Key_F10);
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
         QVERIFY(QString::fromStdU16String(boxes_.shown[0].text)
                     .contains(QStringLiteral("StepFile.html")));
@@ -613,7 +621,7 @@ private slots:
         fs::remove(sys / "StepFile.html");
         fs::create_directory(sys / "StepFile.html");
         writeFile(sys / "StepFile.html" / "keep", "x");
-        QTest::keyClick(w->MainMemo, Qt::Key_F10);
+        QTest::keyClick(memo(*w), Qt::Key_F10);
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
         QCOMPARE(boxes_.shown[0].kind, RecordingMessageBoxes::Kind::Warning);
         QVERIFY(desktop_.opened.empty());

@@ -28,6 +28,9 @@ using kirogi::RecordingDesktop;
 using kirogi::RecordingMessageBoxes;
 using kirogi::TMainFrm;
 
+using kirogi::test::child;
+using kirogi::test::line;
+using kirogi::test::memo;
 using kirogi::test::readFile;
 using kirogi::test::writeFile;
 
@@ -69,7 +72,7 @@ private slots:
                                                "MainRestoreFlg,1\r\nUsrMainFontSize,20\r\n"
                                                "KanaFlg,1\r\nLV1Column3Wd,77\r\n");
         {
-            TMainFrm w(f, boxes_, desktop_, foreign_);
+            TMainFrm w(f, kirogi::StartUpSettings(f, boxes_), boxes_, desktop_, foreign_);
             QVERIFY(fs::exists(f.SysFolder / "Leaf108.txt"));
             QVERIFY(fs::exists(f.UsrFolder / "Class0" / "bookA" / "sample_words.utx"));
             QVERIFY(w.settings().KanaFlg);
@@ -103,7 +106,7 @@ private slots:
         writeFile(root() / "blocked" / "not-a-folder", "");
         f.SysFolder = root() / "blocked" / "not-a-folder";
         {
-            TMainFrm w(f, boxes_, desktop_, foreign_);
+            TMainFrm w(f, kirogi::StartUpSettings(f, boxes_), boxes_, desktop_, foreign_);
             w.close();
         }
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
@@ -116,7 +119,7 @@ private slots:
     void noWriteFlagEndsWithoutWritingTheSettings() {
         const Folders f = freshFolders("nowrite");
         {
-            TMainFrm w(f, boxes_, desktop_, foreign_);
+            TMainFrm w(f, kirogi::StartUpSettings(f, boxes_), boxes_, desktop_, foreign_);
             w.NoWriteFlg = true;
             w.close();
         }
@@ -151,7 +154,7 @@ private slots:
         QFETCH(bool, restored);
         const Folders f = freshFolders(QTest::currentDataTag());
         if (!rng.isEmpty()) writeFile(f.SysFolder / "Kirogi6.rng", rng.toStdString());
-        TMainFrm w(f, boxes_, desktop_, foreign_);
+        TMainFrm w(f, kirogi::StartUpSettings(f, boxes_), boxes_, desktop_, foreign_);
         w.NoWriteFlg = true;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using kirogi::test::child;
+using kirogi::test::memo;
 using kirogi::ForeignWindow;
 using kirogi::RecordingDesktop;
 using kirogi::RecordingForeignWindows;
@@ -71,7 +73,7 @@ private:
         setApplicationActive(false);
         if (!QTest::qWaitFor([w] { return w->transferTarget().recorded(); })) return false;
         setApplicationActive(true);
-        return !w->SearchTimer->isActive();
+        return !child<QTimer>(*w, "SearchTimer")->isActive();
     }
 
 private slots:
@@ -86,35 +88,35 @@ private slots:
         auto w = open();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Kirogi"));
-        QVERIFY(!w->Shape1->recorded());
-        QVERIFY(!w->SearchTimer->isActive());
+        QVERIFY(!child<kirogi::TargetShape>(*w, "Shape1")->recorded());
+        QVERIFY(!child<QTimer>(*w, "SearchTimer")->isActive());
         setApplicationActive(false);
-        QVERIFY(w->SearchTimer->isActive());
+        QVERIFY(child<QTimer>(*w, "SearchTimer")->isActive());
         // Nothing that may receive a transfer is in front yet.
         QTest::qWait(120);
         QCOMPARE(w->windowTitle(), QStringLiteral("Kirogi"));
         foreign_.foreground = kEditor;
         QTRY_COMPARE(w->windowTitle(), QStringLiteral("Kirogi  転送先: [ Editor — 문서 ]"));
-        QVERIFY(w->Shape1->recorded());
+        QVERIFY(child<kirogi::TargetShape>(*w, "Shape1")->recorded());
         QVERIFY(w->transferTarget().PasteEnableFlg);
         setApplicationActive(true);
-        QVERIFY(!w->SearchTimer->isActive());
+        QVERIFY(!child<QTimer>(*w, "SearchTimer")->isActive());
 
         // Clearing the automatic paste forgets the target at once, and no
         // tracking runs while it is off.
-        w->CheckBox1->click();
+        child<QCheckBox>(*w, "CheckBox1")->click();
         QCOMPARE(w->windowTitle(), QStringLiteral("Kirogi"));
-        QVERIFY(!w->Shape1->recorded());
+        QVERIFY(!child<kirogi::TargetShape>(*w, "Shape1")->recorded());
         QVERIFY(!w->transferTarget().PasteEnableFlg);
         setApplicationActive(false);
-        QVERIFY(!w->SearchTimer->isActive());
+        QVERIFY(!child<QTimer>(*w, "SearchTimer")->isActive());
     }
 
     void withoutATargetTheInformationBoxAndNothingElse() {
         auto w = open();
         QVERIFY(w);
-        w->MainMemo->setPlainText(QStringLiteral("한국"));
-        QTest::keyClick(w->MainMemo, Qt::Key_F9);
+        memo(*w)->setPlainText(QStringLiteral("한국"));
+        QTest::keyClick(memo(*w), Qt::Key_F9);
         QTRY_COMPARE(boxes_.shown.size(), std::size_t(1));
         QCOMPARE(boxes_.shown[0].kind, RecordingMessageBoxes::Kind::Information);
         QCOMPARE(shown(boxes_.shown[0]),
@@ -128,8 +130,8 @@ private slots:
         auto w = open();
         QVERIFY(w);
         QVERIFY(recordEditor(w.get()));
-        w->PageControl2->setCurrentIndex(1);
-        w->Transfer->trigger();
+        child<QTabWidget>(*w, "PageControl2")->setCurrentIndex(1);
+        child<QAction>(*w, "Transfer")->trigger();
         QCOMPARE(clipText(), QStringLiteral("before"));
         QVERIFY(foreign_.activated.empty());
         QVERIFY(boxes_.shown.empty());
@@ -185,12 +187,12 @@ private slots:
         QVERIFY(w);
         QVERIFY(recordEditor(w.get()));
         if (line) {
-            w->Edit1->setFocus();
-            w->Edit1->setText(text);
+            kirogi::test::line(*w)->setFocus();
+            kirogi::test::line(*w)->setText(text);
             QVERIFY(w->IPASelectFlg);
         } else {
-            w->MainMemo->setFocus();
-            w->MainMemo->setPlainText(text);
+            memo(*w)->setFocus();
+            memo(*w)->setPlainText(text);
             QVERIFY(!w->IPASelectFlg);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
@@ -208,17 +210,17 @@ private slots:
         // The whole text stays highlighted; the target comes to the front and
         // gets Ctrl+V once, after the delay.
         if (line)
-            QCOMPARE(w->Edit1->selectedText(), text);
+            QCOMPARE(kirogi::test::line(*w)->selectedText(), text);
         else
-            QCOMPARE(w->MainMemo->textCursor().selectedText(),
+            QCOMPARE(memo(*w)->textCursor().selectedText(),
                      QString(text).replace('\n', QChar::ParagraphSeparator));
         QVERIFY(foreign_.pasted.empty());
-        QVERIFY(w->PasteTimer->isActive());
-        QCOMPARE(w->PasteTimer->interval(), 300);
+        QVERIFY(child<QTimer>(*w, "PasteTimer")->isActive());
+        QCOMPARE(child<QTimer>(*w, "PasteTimer")->interval(), 300);
         QTRY_COMPARE(foreign_.pasted, std::vector<std::uint64_t>{kEditor.id});
-        QVERIFY(!w->PasteTimer->isActive());
+        QVERIFY(!child<QTimer>(*w, "PasteTimer")->isActive());
         // Without 転送後クリア the text stays.
-        QCOMPARE(line ? w->Edit1->text() : w->MainMemo->toPlainText(), text);
+        QCOMPARE(line ? kirogi::test::line(*w)->text() : memo(*w)->toPlainText(), text);
     }
 
     // A selection of three characters goes alone and stays selected.
@@ -226,20 +228,20 @@ private slots:
         auto w = open("TransIndex,3\r\n");
         QVERIFY(w);
         QVERIFY(recordEditor(w.get()));
-        w->MainMemo->setFocus();
-        w->MainMemo->setPlainText(QStringLiteral("가나\n다라마"));
-        QTextCursor c = w->MainMemo->textCursor();
+        memo(*w)->setFocus();
+        memo(*w)->setPlainText(QStringLiteral("가나\n다라마"));
+        QTextCursor c = memo(*w)->textCursor();
         c.setPosition(1);
         c.setPosition(4, QTextCursor::KeepAnchor);
-        w->MainMemo->setTextCursor(c);
-        w->Transfer->trigger();
+        memo(*w)->setTextCursor(c);
+        child<QAction>(*w, "Transfer")->trigger();
         QCOMPARE(clipText(), QStringLiteral("나\n다"));
-        QCOMPARE(w->MainMemo->textCursor().selectionStart(), 1);
-        QCOMPARE(w->MainMemo->textCursor().selectionEnd(), 4);
+        QCOMPARE(memo(*w)->textCursor().selectionStart(), 1);
+        QCOMPARE(memo(*w)->textCursor().selectionEnd(), 4);
 
         // In the hexadecimal mode the same selection's line break is CR LF.
         w->findChild<QAction*>(QStringLiteral("TransHexItem"))->trigger();
-        w->Transfer->trigger();
+        child<QAction>(*w, "Transfer")->trigger();
         QCOMPARE(clipText(), QStringLiteral("&#xB098;&#x000D;&#x000A;&#xB2E4;"));
     }
 
@@ -249,15 +251,15 @@ private slots:
         auto w = open("TransClearFlg,1\r\nPasteSlowFlg,1\r\n");
         QVERIFY(w);
         QVERIFY(recordEditor(w.get()));
-        w->MainMemo->setPlainText(QStringLiteral("한국어"));
-        w->Edit1->setFocus();
-        w->Edit1->setText(QStringLiteral("hanguko"));
-        w->Transfer->trigger();
-        QCOMPARE(w->PasteTimer->interval(), 800);
-        QCOMPARE(w->MainMemo->toPlainText(), QStringLiteral("한국어"));
+        memo(*w)->setPlainText(QStringLiteral("한국어"));
+        kirogi::test::line(*w)->setFocus();
+        kirogi::test::line(*w)->setText(QStringLiteral("hanguko"));
+        child<QAction>(*w, "Transfer")->trigger();
+        QCOMPARE(child<QTimer>(*w, "PasteTimer")->interval(), 800);
+        QCOMPARE(memo(*w)->toPlainText(), QStringLiteral("한국어"));
         QTRY_COMPARE(foreign_.pasted.size(), std::size_t(1));
-        QVERIFY(w->MainMemo->toPlainText().isEmpty());
-        QVERIFY(w->Edit1->text().isEmpty());
+        QVERIFY(memo(*w)->toPlainText().isEmpty());
+        QVERIFY(kirogi::test::line(*w)->text().isEmpty());
         QCOMPARE(clipText(), QStringLiteral("hanguko"));
     }
 
@@ -267,15 +269,15 @@ private slots:
         QVERIFY(w);
         QVERIFY(recordEditor(w.get()));
         foreign_.open.clear();
-        w->MainMemo->setPlainText(QStringLiteral("한국"));
-        w->Transfer->trigger();
+        memo(*w)->setPlainText(QStringLiteral("한국"));
+        child<QAction>(*w, "Transfer")->trigger();
         QCOMPARE(clipText(), QStringLiteral("한국"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Kirogi"));
-        QVERIFY(!w->Shape1->recorded());
-        QVERIFY(!w->PasteTimer->isActive());
+        QVERIFY(!child<kirogi::TargetShape>(*w, "Shape1")->recorded());
+        QVERIFY(!child<QTimer>(*w, "PasteTimer")->isActive());
         QVERIFY(foreign_.pasted.empty());
-        QCOMPARE(w->MainMemo->toPlainText(), QStringLiteral("한국"));
-        QVERIFY(w->StatusPanels[1]->text().contains(QStringLiteral("クリップボード")));
+        QCOMPARE(memo(*w)->toPlainText(), QStringLiteral("한국"));
+        QVERIFY(child<QLabel>(*w, "StatusPanel1")->text().contains(QStringLiteral("クリップボード")));
     }
 
     // When another window is in front by the time of the paste (the user
@@ -284,13 +286,13 @@ private slots:
         auto w = open("TransClearFlg,1\r\n");
         QVERIFY(w);
         QVERIFY(recordEditor(w.get()));
-        w->MainMemo->setPlainText(QStringLiteral("한국"));
-        w->Transfer->trigger();
-        QVERIFY(w->PasteTimer->isActive());
+        memo(*w)->setPlainText(QStringLiteral("한국"));
+        child<QAction>(*w, "Transfer")->trigger();
+        QVERIFY(child<QTimer>(*w, "PasteTimer")->isActive());
         foreign_.foreground.reset();
-        QTRY_VERIFY(!w->PasteTimer->isActive());
+        QTRY_VERIFY(!child<QTimer>(*w, "PasteTimer")->isActive());
         QVERIFY(foreign_.pasted.empty());
-        QCOMPARE(w->MainMemo->toPlainText(), QStringLiteral("한국"));
+        QCOMPARE(memo(*w)->toPlainText(), QStringLiteral("한국"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Kirogi  転送先: [ Editor — 문서 ]"));
     }
 
@@ -300,25 +302,25 @@ private slots:
         {
             auto w = open("AutoPasteFlg,0\r\n");
             QVERIFY(w);
-            w->MainMemo->setPlainText(QStringLiteral("한국"));
-            w->Transfer->trigger();
+            memo(*w)->setPlainText(QStringLiteral("한국"));
+            child<QAction>(*w, "Transfer")->trigger();
             QCOMPARE(clipText(), QStringLiteral("한국"));
             QVERIFY(boxes_.shown.empty());
             QVERIFY(foreign_.activated.empty());
-            QCOMPARE(w->StatusPanels[1]->text(),
+            QCOMPARE(child<QLabel>(*w, "StatusPanel1")->text(),
                      QStringLiteral("テキストをクリップボードに入れました。"));
         }
         foreign_.available = false;
         auto w = open("AutoPasteFlg,1\r\n");
         QVERIFY(w);
-        w->MainMemo->setPlainText(QStringLiteral("말"));
-        w->Transfer->trigger();
+        memo(*w)->setPlainText(QStringLiteral("말"));
+        child<QAction>(*w, "Transfer")->trigger();
         QCOMPARE(clipText(), QStringLiteral("말"));
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
         QVERIFY(shown(boxes_.shown[0]).startsWith(QStringLiteral("この画面環境では自動貼り付け")));
-        w->Transfer->trigger();
+        child<QAction>(*w, "Transfer")->trigger();
         QCOMPARE(boxes_.shown.size(), std::size_t(1)); // told once
-        QVERIFY(w->StatusPanels[1]->text().startsWith(QStringLiteral("この画面環境では")));
+        QVERIFY(child<QLabel>(*w, "StatusPanel1")->text().startsWith(QStringLiteral("この画面環境では")));
         QVERIFY(foreign_.pasted.empty());
     }
 
@@ -336,10 +338,10 @@ private slots:
     void anUnknownModeIsRefused() {
         auto w = open("TransIndex,7\r\n");
         QVERIFY(w);
-        QVERIFY(w->Edit2->text().isEmpty());
+        QVERIFY(child<QLineEdit>(*w, "Edit2")->text().isEmpty());
         QVERIFY(recordEditor(w.get()));
-        w->MainMemo->setPlainText(QStringLiteral("한국"));
-        w->Transfer->trigger();
+        memo(*w)->setPlainText(QStringLiteral("한국"));
+        child<QAction>(*w, "Transfer")->trigger();
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
         QCOMPARE(boxes_.shown[0].kind, RecordingMessageBoxes::Kind::Warning);
         QCOMPARE(clipText(), QStringLiteral("before"));
@@ -365,7 +367,7 @@ private slots:
         for (int i : {2, 1, 3, 0}) {
             w->findChild<QAction*>(QLatin1String(names[i]))->trigger();
             QCOMPARE(w->settings().TransIndex, i);
-            QCOMPARE(w->Edit2->text(), modes[i]);
+            QCOMPARE(child<QLineEdit>(*w, "Edit2")->text(), modes[i]);
             QCOMPARE(ticked(), QStringList{names[i]});
         }
         auto* clear = w->findChild<QAction*>(QStringLiteral("TransClearItem"));
@@ -380,14 +382,14 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             slow->trigger();
             QVERIFY(w->settings().PasteSlowFlg);
-            QCOMPARE(w->PasteTimer->interval(), 800);
+            QCOMPARE(child<QTimer>(*w, "PasteTimer")->interval(), 800);
             QCOMPARE(ticked(), (QStringList{"TransRichItem", "PasteSlowItem"}));
         }
 
         // The source label follows the field that had the focus.
-        QCOMPARE(w->Label1->text(), QStringLiteral("韓国語 :"));
-        w->Edit1->setFocus();
-        QCOMPARE(w->Label1->text(), QStringLiteral("発音記号:11p"));
+        QCOMPARE(child<QLabel>(*w, "Label1")->text(), QStringLiteral("韓国語 :"));
+        kirogi::test::line(*w)->setFocus();
+        QCOMPARE(child<QLabel>(*w, "Label1")->text(), QStringLiteral("発音記号:11p"));
     }
 
     void toolsShowTheirBoxes_data() {
@@ -429,11 +431,11 @@ private slots:
         auto w = open(rng);
         QVERIFY(w);
         if (line) {
-            w->Edit1->setFocus();
-            w->Edit1->setText(text);
+            kirogi::test::line(*w)->setFocus();
+            kirogi::test::line(*w)->setText(text);
         } else {
-            w->MainMemo->setFocus();
-            w->MainMemo->setPlainText(text);
+            memo(*w)->setFocus();
+            memo(*w)->setPlainText(text);
         }
         w->findChild<QAction*>(item)->trigger();
         if (box.isEmpty()) {
@@ -443,7 +445,7 @@ private slots:
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
         QCOMPARE(boxes_.shown[0].kind, RecordingMessageBoxes::Kind::Information);
         QCOMPARE(shown(boxes_.shown[0]), box);
-        QCOMPARE(line ? w->Edit1->text() : w->MainMemo->toPlainText(), text);
+        QCOMPARE(line ? kirogi::test::line(*w)->text() : memo(*w)->toPlainText(), text);
     }
 };
 

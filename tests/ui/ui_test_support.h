@@ -7,10 +7,13 @@
 #include "shell/folders.h"
 #include "shell/foreign_windows.h"
 #include "shell/message_box.h"
+#include "shell/startup.h"
 #include "tests/shell/temp_home.h" // writeFile, readFile
 #include "ui/main_window.h"
 
+#include <QLineEdit>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +39,21 @@ inline std::vector<std::function<QObject*()>>& uiTestClasses() {
         kirogi::test::uiTestClasses().push_back([] { return new Class; });                         \
         return true;                                                                               \
     }()
+
+// The control named name among w's children, as the test class expects it.
+template <class T> T* child(const QObject& w, const char* name) {
+    T* found = w.findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("no control %s", name);
+    return found;
+}
+
+// The main window's two text fields.
+inline QPlainTextEdit* memo(const QObject& w) {
+    return child<QPlainTextEdit>(w, "MainMemo");
+}
+inline QLineEdit* line(const QObject& w) {
+    return child<QLineEdit>(w, "Edit1");
+}
 
 // A UTF-16 LE file with byte-order mark as text.
 inline QString readUtf16File(const std::filesystem::path& p) {
@@ -77,7 +95,7 @@ inline std::unique_ptr<TMainFrm> openMainWindow(const TempUser& user, MessageBox
     name.replace(QLatin1Char(' '), QLatin1Char('_'));
     const Folders f = user.folders(name.toUtf8().constData(), boxes);
     if (!rng.isEmpty()) writeFile(f.SysFolder / "Kirogi6.rng", rng.toStdString());
-    auto w = std::make_unique<TMainFrm>(f, boxes, desktop, foreign);
+    auto w = std::make_unique<TMainFrm>(f, StartUpSettings(f, boxes), boxes, desktop, foreign);
     w->NoWriteFlg = true;
     w->show();
     if (!QTest::qWaitForWindowActive(w.get())) return nullptr;

@@ -1,4 +1,4 @@
-// Moving text between the core's UTF-16 strings and Qt's fields.
+// Moving text between the core's UTF-16 strings and Qt's strings and fields.
 #pragma once
 
 #include <QPlainTextEdit>

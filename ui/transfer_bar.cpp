@@ -1,22 +1,23 @@
-// The transfer into other programs and the text tools: the target tracking
-// while the program is inactive, the "転送" command with its four clipboard
-// forms and the automatic paste, the "転送モード" menu and the "ツール" menu.
-#include "ui/main_window.h"
+#include "ui/transfer_bar.h"
 
-#include "shell/text_tools.h"
-#include "ui/qt_text.h"
+#include "platform/qt_text.h"
+#include "ui/controls.h"
+#include "ui/edit_menu.h"
 #include "ui/target_shape.h"
+#include "ui/transfer_field.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
-#include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace kirogi {
 namespace {
@@ -42,40 +43,105 @@ const QString kKeysFailed = QStringLiteral(
 constexpr int kFrontWaits = 40;
 constexpr int kFrontWaitStep = 50;
 
-// Windows character set numbers, as rich text names them.
-constexpr int kHangulCharset = 129;
-constexpr int kJapaneseCharset = 128;
-constexpr int kWesternCharset = 0;
+const QString kKoreanSource = QStringLiteral("韓国語 :");
+const QString kReadingSource = QStringLiteral("Yハングル :");
+QString IpaSource(int transferSize) {
+    return QStringLiteral("発音記号:%1p").arg(transferSize);
+}
+
+QTimer* timer(QObject* parent, const char* name, int interval) {
+    auto* t = named(new QTimer(parent), name);
+    t->setInterval(interval);
+    return t;
+}
 
 } // namespace
 
-// The transfer's source and mode in the tool bar.
-void TMainFrm::DispTransMode() {
-    if (!IPASelectFlg)
-        Label1->setText(QStringLiteral("韓国語 :"));
+TransferBar::TransferBar(Settings& settings, ForeignWindows& foreign, MessageBoxes& boxes,
+                         QWidget* parent)
+    : QFrame(parent), settings_(settings), foreign_(foreign), boxes_(boxes) {
+    setObjectName(QStringLiteral("Panel12"));
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(3, 2, 3, 2);
+    row->setSpacing(3);
+    targetShape_ = named(new TargetShape, "Shape1");
+    transferButton_ = CaptionButton("SpeedButton7");
+    transferButton_->setText(QStringLiteral("転送\nF9"));
+    sourceLabel_ = named(new QLabel, "Label1");
+    modeDisplay_ = named(new QLineEdit, "Edit2");
+    modeDisplay_->setReadOnly(true);
+    modeDisplay_->setFocusPolicy(Qt::NoFocus);
+    modeDisplay_->setMinimumWidth(100);
+    modeDisplay_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: lime; "
+                                               "font-weight: bold; border: 1px solid gray; }"));
+    UseJapaneseEditMenu(modeDisplay_);
+    autoPasteBox_ = named(new QCheckBox(QStringLiteral("自動貼付")), "CheckBox1");
+    autoPasteBox_->setFocusPolicy(Qt::NoFocus);
+
+    // The label keeps the width of its longest caption, so that the tool bar
+    // stands still as the focus moves between the text fields.
+    const QFontMetrics fm(sourceLabel_->font());
+    int labelWidth = 0;
+    for (const QString& caption : {kKoreanSource, kReadingSource, IpaSource(999)})
+        labelWidth = std::max(labelWidth, fm.horizontalAdvance(caption));
+    sourceLabel_->setFixedWidth(labelWidth + 2);
+
+    // The source label and the automatic paste over the mode display.
+    auto* mode = new QGridLayout;
+    mode->setHorizontalSpacing(4);
+    mode->setVerticalSpacing(1);
+    mode->addWidget(sourceLabel_, 0, 0);
+    mode->addWidget(autoPasteBox_, 0, 1, Qt::AlignRight);
+    mode->addWidget(modeDisplay_, 1, 0, 1, 2);
+    row->addWidget(targetShape_, 0, Qt::AlignVCenter);
+    row->addWidget(transferButton_);
+    row->addLayout(mode);
+
+    SearchTimer = timer(this, "SearchTimer", 50);
+    PasteTimer = timer(this, "PasteTimer", PasteDelay());
+    PasteTimer->setSingleShot(true);
+    connect(SearchTimer, &QTimer::timeout, this, &TransferBar::SearchTimerTimer);
+    connect(PasteTimer, &QTimer::timeout, this, &TransferBar::PasteTimerTimer);
+    connect(autoPasteBox_, &QCheckBox::clicked, this, &TransferBar::AutoPasteBoxClick);
+}
+
+void TransferBar::SetValueToCompo() {
+    autoPasteBox_->setChecked(settings_.AutoPasteFlg);
+    AutoPasteBoxClick();
+}
+
+void TransferBar::DispTransMode(bool fromPronLine) {
+    if (!fromPronLine)
+        sourceLabel_->setText(kKoreanSource);
     else if (settings_.YHangulFlg)
-        Label1->setText(QStringLiteral("Yハングル :"));
+        sourceLabel_->setText(kReadingSource);
     else
-        Label1->setText(QStringLiteral("発音記号:%1p").arg(settings_.IPATransFontSize));
+        sourceLabel_->setText(IpaSource(settings_.IPATransFontSize));
+    ShowMode();
+}
+
+void TransferBar::ShowMode() {
     static const QString modes[4] = {QStringLiteral("ﾘｯﾁﾃｷｽﾄ"), QStringLiteral("16進 数参照"),
                                      QStringLiteral("10進 数参照"), QStringLiteral("テキスト")};
     const int m = settings_.TransIndex;
-    Edit2->setText(m >= 0 && m <= 3 ? modes[m] : QString());
+    modeDisplay_->setText(m >= 0 && m <= 3 ? modes[m] : QString());
 }
 
-void TMainFrm::TransModeClick(int mode) {
+void TransferBar::TransModeClick(int mode) {
     settings_.TransIndex = mode;
-    DispTransMode();
+    ShowMode();
 }
 
 // The slower paste stays until the options are reset.
-void TMainFrm::PasteSlowClick() {
+void TransferBar::PasteSlowClick() {
     settings_.PasteSlowFlg = true;
     PasteTimer->setInterval(PasteDelay());
 }
 
-void TMainFrm::CheckBox1Click() {
-    settings_.AutoPasteFlg = CheckBox1->isChecked();
+void TransferBar::AutoPasteBoxClick() {
+    settings_.AutoPasteFlg = autoPasteBox_->isChecked();
     if (!settings_.AutoPasteFlg) {
         PasteTimer->stop();
         PasteTimer->setInterval(PasteDelay());
@@ -84,60 +150,38 @@ void TMainFrm::CheckBox1Click() {
 }
 
 // The target is looked for only while another program is in front.
-void TMainFrm::ApplicationStateChanged(Qt::ApplicationState state) {
+void TransferBar::ApplicationStateChanged(Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive)
         SearchTimer->stop();
     else if (settings_.AutoPasteFlg)
         SearchTimer->start();
 }
 
-void TMainFrm::SearchTimerTimer() {
+void TransferBar::SearchTimerTimer() {
     if (!settings_.AutoPasteFlg) return;
     if (target_.Track(foreign_)) ShowTarget();
 }
 
-void TMainFrm::DisableAutoPaste() {
+void TransferBar::DisableAutoPaste() {
     target_.DisableAutoPaste();
     ShowTarget();
 }
 
 // The indicator and the caption follow the target.
-void TMainFrm::ShowTarget() {
-    Shape1->setRecorded(target_.recorded());
-    setWindowTitle(toQ(target_.Caption()));
+void TransferBar::ShowTarget() {
+    targetShape_->setRecorded(target_.recorded());
+    emit captionChanged(toQ(target_.Caption()));
 }
 
-// The whole text of the source field, or with selectionFirst its selection
-// when it has one.
-std::u16string TMainFrm::SourceText(bool selectionFirst) const {
-    if (IPASelectFlg)
-        return fromQ(selectionFirst && Edit1->hasSelectedText() ? Edit1->selectedText()
-                                                                : Edit1->text());
-    const QTextCursor cursor = MainMemo->textCursor();
-    return selectionFirst && cursor.hasSelection() ? CoreText(cursor.selectedText())
-                                                   : MemoText(MainMemo);
+void TransferBar::Say(const QString& text) {
+    const QString replaced = shownStatus_;
+    shownStatus_ = text;
+    emit statusMessage(text, replaced);
 }
 
-// The font a transfer buffer holds, with the character set of its text.
-RichFont TMainFrm::BufferFont(const QTextEdit* buffer) const {
-    const QFont f = buffer->font();
-    RichFont font;
-    font.family = fromQ(f.family());
-    if (f.pointSize() > 0) font.pointSize = f.pointSize();
-    font.bold = f.bold();
-    if (buffer == MainBuffer)
-        font.charset = kHangulCharset;
-    else if (settings_.KanaFlg)
-        font.charset = kJapaneseCharset;
-    else
-        font.charset = settings_.YHangulFlg ? kHangulCharset : kWesternCharset;
-    return font;
-}
-
-void TMainFrm::TransferExecute() {
+void TransferBar::Transfer(TransferField* source, bool fromPronLine) {
     // What an earlier transfer left in the status bar is out of date.
-    for (const QString& old : {kNoAutoPaste, kOnClipboard, kTargetGone, kNotInFront, kKeysFailed})
-        if (StatusPanels[1]->text() == old) SetStatus(1, {});
+    if (!shownStatus_.isEmpty()) Say({});
     // Without automatic paste there is no target to wait for: the text goes
     // to the clipboard for the user to paste.
     const bool autoPaste = settings_.AutoPasteFlg && foreign_.AutoPasteAvailable();
@@ -145,25 +189,17 @@ void TMainFrm::TransferExecute() {
         boxes_.Information(kNoTarget);
         return;
     }
-    if (PageControl2->currentIndex() != 0) return;
+    if (!source) return;
     const TransferForm form =
-        ChooseTransferForm(settings_.TransIndex, IPASelectFlg, settings_.KanaFlg);
+        ChooseTransferForm(settings_.TransIndex, fromPronLine, settings_.KanaFlg);
     if (form == TransferForm::None) {
         boxes_.Warning(kUnknownMode);
         return;
     }
 
-    const std::u16string text = SourceText(true);
+    const std::u16string text = source->SourceText(true);
     RichFont font;
-    if (form == TransferForm::Rich) {
-        // The buffer keeps the text last sent, in the font it goes with:
-        // reading Hangul in the Korean font even after the kana check box
-        // put the line back to the IPA font.
-        QTextEdit* buffer = IPASelectFlg ? RichBuffer : MainBuffer;
-        if (IPASelectFlg) RichBuffer->setFont(PronBufferFont(true));
-        buffer->setPlainText(toQ(LfLineBreaks(text)));
-        font = BufferFont(buffer);
-    }
+    if (form == TransferForm::Rich) font = source->BufferText(text);
     const TransferClip clip = MakeTransferClip(text, form, font);
     auto* mime = new QMimeData;
     mime->setText(toQ(clip.plain));
@@ -172,18 +208,7 @@ void TMainFrm::TransferExecute() {
         mime->setData(QStringLiteral("text/rtf"), QByteArray::fromStdString(clip.rtf));
     }
     QGuiApplication::clipboard()->setMimeData(mime);
-
-    // The text sent stays highlighted.
-    QWidget* field = IPASelectFlg ? static_cast<QWidget*>(Edit1) : MainMemo;
-    const bool selected =
-        IPASelectFlg ? Edit1->hasSelectedText() : MainMemo->textCursor().hasSelection();
-    if (!selected) {
-        field->setFocus();
-        if (IPASelectFlg)
-            Edit1->selectAll();
-        else
-            MainMemo->selectAll();
-    }
+    source->HighlightSent();
 
     if (autoPaste) {
         AutoPaste();
@@ -192,14 +217,14 @@ void TMainFrm::TransferExecute() {
     if (settings_.AutoPasteFlg)
         ToldNoAutoPaste();
     else
-        SetStatus(1, kOnClipboard);
+        Say(kOnClipboard);
     TransferDone();
 }
 
 // Once per run a box, every time the status bar: this desktop lets no
 // program type into another.
-void TMainFrm::ToldNoAutoPaste() {
-    SetStatus(1, kNoAutoPaste);
+void TransferBar::ToldNoAutoPaste() {
+    Say(kNoAutoPaste);
     if (noAutoPasteTold_) return;
     noAutoPasteTold_ = true;
     boxes_.Information(fromQ(kNoAutoPaste));
@@ -207,24 +232,24 @@ void TMainFrm::ToldNoAutoPaste() {
 
 // The target to the front and, a moment later, the paste. A target that is
 // gone is forgotten; the text waits on the clipboard.
-void TMainFrm::AutoPaste() {
+void TransferBar::AutoPaste() {
     if (target_.PasteEnableFlg && target_.recorded() && foreign_.Activate(target_.ForWin.id)) {
         frontWaits_ = 0;
         PasteTimer->start(PasteDelay());
         return;
     }
     DisableAutoPaste();
-    SetStatus(1, kTargetGone);
+    Say(kTargetGone);
 }
 
-int TMainFrm::PasteDelay() const {
+int TransferBar::PasteDelay() const {
     return settings_.PasteSlowFlg ? 800 : 300;
 }
 
 // Ctrl+V to the target once it is in front. A window manager that is slow
 // to bring it there gets a little longer; keys meant for the target never
 // reach this program or a window the user turned to meanwhile.
-void TMainFrm::PasteTimerTimer() {
+void TransferBar::PasteTimerTimer() {
     PasteTimer->stop();
     const std::optional<ForeignWindow> front = foreign_.ForegroundWindow();
     if (!front || front->id != target_.ForWin.id) {
@@ -233,33 +258,19 @@ void TMainFrm::PasteTimerTimer() {
             return;
         }
         PasteTimer->setInterval(PasteDelay());
-        SetStatus(1, kNotInFront);
+        Say(kNotInFront);
         return;
     }
     PasteTimer->setInterval(PasteDelay());
     if (!foreign_.SendPaste()) {
-        SetStatus(1, kKeysFailed);
+        Say(kKeysFailed);
         return;
     }
     TransferDone();
 }
 
-void TMainFrm::TransferDone() {
-    if (!settings_.TransClearFlg) return;
-    Edit1->clear();
-    MainMemo->clear();
-}
-
-void TMainFrm::UniCheckerClick(bool hex) {
-    const std::u16string text = SourceText(false);
-    const std::u16string shown =
-        CodeCheckerText(text, hex, ToolSourceOf(IPASelectFlg, settings_.KanaFlg));
-    if (!shown.empty()) boxes_.Information(shown);
-}
-
-void TMainFrm::CountClick() {
-    const std::u16string text = SourceText(false);
-    boxes_.Information(CharCountText(text, ToolSourceOf(IPASelectFlg, settings_.KanaFlg)));
+void TransferBar::TransferDone() {
+    if (settings_.TransClearFlg) emit clearRequested();
 }
 
 } // namespace kirogi

@@ -1,0 +1,34 @@
+// Small pieces the windows build their controls from.
+#pragma once
+
+#include <QString>
+
+class QFocusEvent;
+class QFrame;
+class QTableWidget;
+class QToolButton;
+class QWidget;
+
+namespace kirogi {
+
+// Gives w its object name (the name tests and scripts find it by).
+template <class W> W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// A raised group frame of the tool bar.
+QFrame* GroupFrame(const char* name, QWidget* parent = nullptr);
+
+// A tool bar button with a two-line caption (command over its key) whose
+// width follows the caption; it never takes the focus.
+QToolButton* CaptionButton(const char* name);
+
+// A read-only list with whole-row selection and the given column captions.
+QTableWidget* ReportView(const char* name, const QStringList& captions);
+
+// A field gained the focus by the keyboard or the mouse, not by its window's
+// return to the front or a closed menu.
+bool EnteredByUser(const QFocusEvent& event);
+
+} // namespace kirogi
