@@ -18,7 +18,7 @@ public:
         int width = 0;
         for (const QString& line : text().split(QLatin1Char('\n')))
             width = std::max(width, fm.horizontalAdvance(line));
-        return {std::max(40, width + 10), 2 * fm.height() + 4};
+        return {std::max(fm.height() * 2, width + 6), 2 * fm.height() + 4};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 };
@@ -30,6 +30,12 @@ QFrame* GroupFrame(const char* name, QWidget* parent) {
     f->setFrameShape(QFrame::StyledPanel);
     f->setFrameShadow(QFrame::Raised);
     return f;
+}
+
+void SetBandFont(QWidget* band) {
+    QFont f = band->font();
+    f.setPixelSize(13);
+    band->setFont(f);
 }
 
 QToolButton* CaptionButton(const char* name) {

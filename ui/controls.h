@@ -20,6 +20,10 @@ template <class W> W* named(W* w, const char* name) {
 // A raised group frame of the tool bar.
 QFrame* GroupFrame(const char* name, QWidget* parent = nullptr);
 
+// The font of the tool bar and other bands of small controls: a little
+// smaller than the rest, so that they fit the window's smallest size.
+void SetBandFont(QWidget* band);
+
 // A tool bar button with a two-line caption (command over its key) whose
 // width follows the caption; it never takes the focus.
 QToolButton* CaptionButton(const char* name);

@@ -48,7 +48,15 @@ FolderPage::FolderPage(int width, QWidget* parent) : QWidget(parent) {
     // the sentence.
     FMLab->setWordWrap(true);
     FMLab->setGeometry(8, px(firstHeight * 2.9), width - 16, FMLab->heightForWidth(width - 16));
-    setMinimumHeight(FMLab->geometry().bottom() + 4);
+    // The buttons must show; the hint only where the page has room for it
+    // (and as the page's tool tip).
+    setToolTip(FMLab->text());
+    setMinimumHeight(FolRad[17]->geometry().bottom() + 4);
+}
+
+void FolderPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FMLab->setVisible(FMLab->geometry().bottom() < height());
 }
 
 void FolderPage::Choose(int index) {

@@ -23,6 +23,9 @@ public:
 signals:
     void folderChosen(int index);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     std::array<QRadioButton*, 18> FolRad{};
     QLabel* FMLab = nullptr;

@@ -41,16 +41,17 @@ FontBar::FontBar(Settings& settings, QWidget* parent) : QWidget(parent), setting
     fontBox_->setEditable(true);
     sizeBox_->setEditable(true);
     fontBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    fontBox_->setMinimumContentsLength(12);
+    fontBox_->setMinimumContentsLength(6);
     // The size box is as wide as three digits and its arrow.
     sizeBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     sizeBox_->setMinimumContentsLength(3);
     UseJapaneseEditMenu(fontBox_->lineEdit());
     UseJapaneseEditMenu(sizeBox_->lineEdit());
-    grid->addWidget(narrowFontBox_, 0, 0);
-    grid->addWidget(boldBox_, 0, 1);
+    // The list's check box over the font and size boxes, bold beside them.
+    grid->addWidget(narrowFontBox_, 0, 0, 1, 3);
     grid->addWidget(fontBox_, 1, 0);
     grid->addWidget(sizeBox_, 1, 1);
+    grid->addWidget(boldBox_, 1, 2);
     grid->setColumnStretch(0, 1);
 
     connect(narrowFontBox_, &QCheckBox::clicked, this, &FontBar::NarrowFontBoxClick);
@@ -68,6 +69,8 @@ void FontBar::DefineCompo() {
     fontBox_->setInsertPolicy(QComboBox::NoInsert);
     fontBox_->setMaxVisibleItems(16);
     fontBox_->setEditText(toQ(settings_.UsrMainFont));
+    // A long name shows its beginning, not its end.
+    fontBox_->lineEdit()->setCursorPosition(0);
     sizeBox_->setInsertPolicy(QComboBox::NoInsert);
     sizeBox_->setMaxVisibleItems(16);
     sizeBox_->clear();
@@ -111,6 +114,7 @@ void FontBar::NarrowFontBoxClick() {
     fontBox_->clear();
     fontBox_->addItems(names);
     fontBox_->setEditText(text);
+    fontBox_->lineEdit()->setCursorPosition(0);
     FitPopupWidth();
 }
 

@@ -31,6 +31,8 @@ const QColor kSndColor(219, 112, 147); // the "中声" page
 const QColor kOffColor(0, 0, 255);     // candidate area while the keys are off
 const QColor kBandColor(128, 128, 128);
 const QColor kAqua(0, 255, 255);
+const QColor kIdleCell(226, 226, 226); // candidates of the row the keys do not reach
+const QColor kIdleLabel(150, 150, 150);
 
 QFont pointFont(const QString& family, double points, bool bold = false) {
     QFont f(family);
@@ -121,9 +123,12 @@ protected:
                 p.fillRect(r, face);
                 continue;
             }
-            p.fillRect(r, i == logic.highlight() ? kAqua : QColor(Qt::white));
+            // The row the digit keys choose from stands out: white cells with
+            // red key labels; the other row is greyed.
+            const bool active = (i >= 9) == logic.SlashFlg();
+            p.fillRect(r, i == logic.highlight() ? kAqua : active ? QColor(Qt::white) : kIdleCell);
             p.setFont(label);
-            p.setPen(Qt::red);
+            p.setPen(active ? QColor(Qt::red) : kIdleLabel);
             p.drawText(r.x() + 3, r.y() - 1 + labelMetrics.ascent(),
                        toQ(HanInputLogic::SlotLabel(i)));
             const QString text = toQ(slot);
@@ -361,11 +366,11 @@ void THanInputPanel::installInto(QTabWidget* tabs, int index) {
     const int at = index < 0 ? tabs->count() : index;
     tabs->insertTab(at, this, QStringLiteral("基本ハングル"));
     tabs->insertTab(at + 1, zen_, QStringLiteral("全ハングル"));
-    connect(tabs, &QTabWidget::currentChanged, this, &THanInputPanel::PageControl5Change);
+    connect(tabs, &QTabWidget::currentChanged, this, &THanInputPanel::KoreanTabChange);
 }
 
 // Page change of the host's panel tab control.
-void THanInputPanel::PageControl5Change(int index) {
+void THanInputPanel::KoreanTabChange(int index) {
     if (!hostTabs_) return;
     QWidget* page = hostTabs_->widget(index);
     if (page == zen_) {
@@ -384,7 +389,7 @@ void THanInputPanel::ZenImgBtnClick(int i) {
     zen_->update();
     if (hostTabs_) {
         if (hostTabs_->currentWidget() == this)
-            PageControl5Change(hostTabs_->currentIndex());
+            KoreanTabChange(hostTabs_->currentIndex());
         else
             hostTabs_->setCurrentWidget(this);
     }

@@ -119,7 +119,7 @@ private:
     void SndSpBtnClick(int tag);
     void HanCandImgBtnClick(int slot);
     void JamoCheckClick(bool on);
-    void PageControl5Change(int index);
+    void KoreanTabChange(int index);
     // Shows the logic's state: candidates, band, colours, page.
     void sync();
 

@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace kirogi {
 namespace {
 
@@ -102,7 +104,7 @@ void TMainFrm::ConnectRooms() {
 
     connect(textArea_, &KoreanTextArea::entered, this, &TMainFrm::MainMemoEnter);
     connect(textArea_, &KoreanTextArea::horBarToggled, this, &TMainFrm::HorBarToggle);
-    connect(readingLine_, &PronLine::entered, this, &TMainFrm::Edit1Enter);
+    connect(readingLine_, &PronLine::entered, this, &TMainFrm::ReadingLineEnter);
     connect(kanaBox_, &QCheckBox::clicked, readingLine_, &PronLine::KanaBoxClick);
 
     connect(fontBar_, &FontBar::familyChanged, this, [this](const QString& family, bool chosen) {
@@ -136,8 +138,8 @@ void TMainFrm::ConnectRooms() {
     connect(wordListPane_, &WordListPane::newBookRequested, ShowNewFrm, &QAction::trigger);
     connect(kanjiPage_, &KanjiPage::laterCommand, this, &TMainFrm::Later);
     connect(pronLab_, &TPronLab::reportRequested, this, &TMainFrm::ShowStepReport);
-    connect(lowerPages_, &QTabWidget::currentChanged, this, &TMainFrm::PageControl1Change);
-    connect(inputPages_, &QTabWidget::currentChanged, this, &TMainFrm::PageControl2Change);
+    connect(lowerPages_, &QTabWidget::currentChanged, this, &TMainFrm::LowerPageChange);
+    connect(inputPages_, &QTabWidget::currentChanged, this, &TMainFrm::InputPageChange);
 }
 
 void TMainFrm::DefineCompo() {
@@ -208,12 +210,15 @@ void TMainFrm::PlaceWindow() {
         resize(kDesignSize);
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    // The lower pages keep their designed height; the upper area takes the
-    // rest.
+    // The lower pages keep their designed height where the upper area still
+    // gets all it needs; the upper area takes the rest.
     layout()->activate();
     centralWidget()->layout()->activate();
     const int total = splitter_->height() - splitter_->handleWidth();
-    splitter_->setSizes({std::max(1, total - kLowerPagesHeight), kLowerPagesHeight});
+    const int upperNeeds = splitter_->widget(0)->minimumSizeHint().height();
+    const int lower = std::clamp(total - upperNeeds, lowerPages_->minimumSizeHint().height(),
+                                 kLowerPagesHeight);
+    splitter_->setSizes({std::max(1, total - lower), lower});
 }
 
 // The loaded options into the controls; each runs its handler as a click
@@ -243,7 +248,7 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TMainFrm::PageControl1Change(int page) {
+void TMainFrm::LowerPageChange(int page) {
     if (page == 2) {
         if (!textArea_->document()->isEmpty()) pronLab_->TakeText(toQ(MemoText(textArea_)));
     } else if (page == 3) {
@@ -251,7 +256,7 @@ void TMainFrm::PageControl1Change(int page) {
     }
 }
 
-void TMainFrm::PageControl2Change(int page) {
+void TMainFrm::InputPageChange(int page) {
     if (page == 0)
         lowerPages_->setVisible(true);
     else if (page == 1)
@@ -301,7 +306,7 @@ void TMainFrm::MainMemoEnter() {
     panelTabs_->ShowKoreanPage();
 }
 
-void TMainFrm::Edit1Enter() {
+void TMainFrm::ReadingLineEnter() {
     IPASelectFlg = true;
     transferBar_->DispTransMode(true);
     if (!settings_.YHangulFlg) panelTabs_->ShowIpaPage();
@@ -329,7 +334,11 @@ void TMainFrm::CountClick() {
 }
 
 void TMainFrm::SetStatus(int panel, const QString& text) {
-    statusPanels_[static_cast<std::size_t>(panel)]->setText(text);
+    QLabel* p = statusPanels_[static_cast<std::size_t>(panel)];
+    p->setText(text);
+    // A text wider than its panel can still be read whole.
+    p->setToolTip(text);
+    if (panel == 2) p->setVisible(!text.isEmpty());
 }
 
 void TMainFrm::Later(const QString& name) {

@@ -128,10 +128,10 @@ private:
     void SetValueToCompo();
 
     // Hand-over between rooms.
-    void PageControl1Change(int page);
-    void PageControl2Change(int page);
+    void LowerPageChange(int page);
+    void InputPageChange(int page);
     void MainMemoEnter();
-    void Edit1Enter();
+    void ReadingLineEnter();
     void ToggleKirogiFlg();
     void SetStatus(int panel, const QString& text);
     TransferField* SourceField() const;

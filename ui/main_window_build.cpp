@@ -60,9 +60,10 @@ void TMainFrm::BuildForm() {
 
 QWidget* TMainFrm::BuildToolBand() {
     auto* band = named(new QWidget, "ToolBand");
+    SetBandFont(band);
     auto* row = new QHBoxLayout(band);
-    row->setContentsMargins(4, 2, 4, 2);
-    row->setSpacing(4);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(3);
 
     // Group 1: clear, register, edit, search, kana mode, convert.
     QFrame* commands = GroupFrame("Panel11", band);
@@ -110,7 +111,10 @@ QWidget* TMainFrm::BuildToolBand() {
 
     row->addWidget(commands);
     row->addWidget(transferBar_);
+    // The font box widens with the window up to a comfortable width.
+    fonts->setMaximumWidth(fonts->sizeHint().width() + 160);
     row->addWidget(fonts, 1);
+    row->addStretch(0);
     return band;
 }
 
@@ -140,7 +144,7 @@ QWidget* TMainFrm::BuildUpperArea() {
     right->setFixedWidth(kRightPaneWidth);
     auto* column = new QVBoxLayout(right);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(0);
     panelTabs_ = new PanelTabs(kRightPaneWidth);
     panelTabs_->setFixedHeight(kPanelTabsHeight);
     column->addWidget(panelTabs_);
@@ -187,6 +191,9 @@ void TMainFrm::BuildStatusBar() {
         else
             panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         bar->addWidget(panel, i == 0 ? 0 : widths[i] / 100);
+        // The third panel shows only while it has something to say, so that
+        // the messages of the second have the room.
+        if (i == 2) panel->hide();
         statusPanels_[static_cast<std::size_t>(i)] = panel;
     }
 }

@@ -80,13 +80,6 @@ TransferBar::TransferBar(Settings& settings, ForeignWindows& foreign, MessageBox
     autoPasteBox_ = named(new QCheckBox(QStringLiteral("自動貼付")), "CheckBox1");
     autoPasteBox_->setFocusPolicy(Qt::NoFocus);
 
-    // The label keeps the width of its longest caption, so that the tool bar
-    // stands still as the focus moves between the text fields.
-    const QFontMetrics fm(sourceLabel_->font());
-    int labelWidth = 0;
-    for (const QString& caption : {kKoreanSource, kReadingSource, IpaSource(999)})
-        labelWidth = std::max(labelWidth, fm.horizontalAdvance(caption));
-    sourceLabel_->setFixedWidth(labelWidth + 2);
 
     // The source label and the automatic paste over the mode display.
     auto* mode = new QGridLayout;
@@ -107,12 +100,29 @@ TransferBar::TransferBar(Settings& settings, ForeignWindows& foreign, MessageBox
     connect(autoPasteBox_, &QCheckBox::clicked, this, &TransferBar::AutoPasteBoxClick);
 }
 
+// The label keeps the width of its longest caption, so that the tool bar
+// stands still as the focus moves between the text fields.
+void TransferBar::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) FitSourceLabel();
+}
+
+void TransferBar::FitSourceLabel() {
+    const QFontMetrics fm(sourceLabel_->font());
+    int labelWidth = 0;
+    for (const QString& caption :
+         {kKoreanSource, kReadingSource, IpaSource(settings_.IPATransFontSize)})
+        labelWidth = std::max(labelWidth, fm.horizontalAdvance(caption));
+    sourceLabel_->setFixedWidth(labelWidth + 2);
+}
+
 void TransferBar::SetValueToCompo() {
     autoPasteBox_->setChecked(settings_.AutoPasteFlg);
     AutoPasteBoxClick();
 }
 
 void TransferBar::DispTransMode(bool fromPronLine) {
+    FitSourceLabel();
     if (!fromPronLine)
         sourceLabel_->setText(kKoreanSource);
     else if (settings_.YHangulFlg)

@@ -53,7 +53,11 @@ signals:
     // bar's earlier message, if the status bar still shows it.
     void statusMessage(const QString& text, const QString& replaced);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void FitSourceLabel();
     void AutoPasteBoxClick();
     void ShowMode();
     void SearchTimerTimer();

@@ -63,6 +63,7 @@ void WordListPane::BuildMenuPane(int paneWidth) {
     pane->setContentsMargins(0, 0, 0, 0);
     pane->setSpacing(0);
     auto* header = GroupFrame("Panel10", menuPane_);
+    SetBandFont(header);
     auto* bar = new QGridLayout(header);
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setHorizontalSpacing(6);
