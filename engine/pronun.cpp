@@ -173,6 +173,7 @@ void StepTrace::clear() {
     StepName.fill({});
     StepFlg.fill(false);
     StepStr.clear();
+    VoicedMarks.clear();
 }
 
 void MainConvA(const RuleContext& cx, std::u16string_view text, std::u16string& result,
@@ -204,7 +205,7 @@ PronunResult GetPronun(const RuleContext& cx, bool GenBunFlg, std::u16string_vie
     r.yomih = VsRestore(FuncOne(b));
 
     GetIPAKana(cx.opt, r.yomih, r.ipa, r.kana, r.usei);
-    recordFixed(trace, 41, VsRestore(getRefNumUsei(r.yomih, r.usei)));
+    recordFixed(trace, 41, VoicedText(r.yomih, r.usei, trace.VoicedMarks));
     recordFixed(trace, 42, VsRestore(r.yomih));
     return r;
 }

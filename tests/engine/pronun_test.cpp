@@ -22,6 +22,7 @@ TEST(Pipeline, RecordsEveryStepWhenNoRuleFires) {
         }
     }
     EXPECT_EQ(U8(r.trace.StepStr[41]), "ABC 다리"); // ㄹ is never marked as voiced
+    EXPECT_TRUE(r.trace.VoicedMarks.empty());
     EXPECT_EQ(U8(r.trace.StepStr[42]), "ABC 다리");
     EXPECT_EQ(U8(r.yomih), "ABC 다리");
     EXPECT_EQ(U8(r.mid), "ABC 다리");
@@ -48,7 +49,8 @@ TEST(Pipeline, ProducesTranscriptionsAndVoicingMarks) {
     EXPECT_EQ(U8(r.ipa), "hangugɔ");
     EXPECT_EQ(U8(r.kana), "ハングゴ");
     EXPECT_EQ(U8(r.usei), "122");
-    EXPECT_EQ(U8(r.trace.StepStr[41]), "한<span class=\"red\">구거</span>");
+    EXPECT_EQ(U8(r.trace.StepStr[41]), "한구거");
+    EXPECT_EQ(r.trace.VoicedMarks, (std::vector<TextRange>{{1, 3}}));
 }
 
 TEST(Pipeline, KeepsQuotesAndBracketsAndEdgeSpaces) {

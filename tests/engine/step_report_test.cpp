@@ -13,6 +13,20 @@
 namespace kirogi {
 namespace {
 
+// "[" and "]" in an expectation stand for the opening and closing mark.
+std::string marked(std::string s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '[')
+            out += "<span class=\"red\">";
+        else if (c == ']')
+            out += "</span>";
+        else
+            out += c;
+    }
+    return out;
+}
+
 LastPronun convert(std::u16string_view text) {
     Engine engine; // no table folder: only the fixed rules apply
     LastPronun last;
@@ -112,6 +126,8 @@ TEST(StepReport, EscapesEveryInsertedText) {
 // The voiced syllables of step 41 carry the same marks as the engine's own
 // display text, also around the quotes and brackets it puts back.
 TEST(StepReport, Step41ShowsTheEnginesVoicingMarks) {
+    constexpr std::string_view kOpen = "<span class=\"red\">";
+    constexpr std::string_view kClose = "</span>";
     for (const char* text :
          {"바다", "\"바다\" (가다)", "한국어를 공부", "ABC 다리", "‘고기’ [바보]"}) {
         const LastPronun last = convert(U16(text));
@@ -123,8 +139,99 @@ TEST(StepReport, Step41ShowsTheEnginesVoicingMarks) {
         for (const auto& [entity, ch] : {std::pair{"&quot;", "\""}, std::pair{"&#39;", "'"}})
             for (std::size_t at; (at = shown.find(entity)) != std::string::npos;)
                 shown.replace(at, std::string_view(entity).size(), ch);
-        EXPECT_EQ(shown, U8(last.trace.StepStr[41])) << text;
+        // Without its marks the line is the engine's text; the marks enclose
+        // exactly the engine's voiced ranges of it.
+        const std::u16string engineText = last.trace.StepStr[41];
+        std::string plain;
+        std::vector<std::string> markedParts;
+        for (std::size_t at = 0; at < shown.size();) {
+            const std::size_t open = shown.find(kOpen, at);
+            plain += shown.substr(at, open - at);
+            if (open == std::string::npos) break;
+            const std::size_t close = shown.find(kClose, open);
+            ASSERT_NE(close, std::string::npos) << text;
+            markedParts.push_back(shown.substr(open + kOpen.size(), close - open - kOpen.size()));
+            plain += markedParts.back();
+            at = close + kClose.size();
+        }
+        EXPECT_EQ(plain, U8(engineText)) << text;
+        std::vector<std::string> voicedParts;
+        for (const TextRange& r : last.trace.VoicedMarks)
+            voicedParts.push_back(U8(engineText.substr(r.begin, r.end - r.begin)));
+        EXPECT_EQ(markedParts, voicedParts) << text;
     }
+}
+
+// The voiced syllables of a reading Hangul as the engine records them for
+// step 41, shown as the page shows them.
+TEST(StepReportMarks, MarksVoicedRuns) {
+    struct Case {
+        const char* text;
+        const char* digits;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"", "", ""},
+        {"가다", "22", "[가다]"},
+        {"한구거", "122", "한[구거]"},
+        {"아가나", "121", "아[가]나"},
+        {"가 다", "202", "[가] [다]"},
+        {"ABC 다리", "000011", "ABC 다리"},
+        // Characters beyond the digits count as not Hangul.
+        {"가다라", "12", "가[다]라"},
+        {"가다", "", "가다"},
+        // A look-alike put back as its bracket: the marks count the
+        // characters of the text shown.
+        {"가\u02C8 다", "2002", "[가]([다]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<TextRange> voiced;
+        const std::u16string shown = VoicedText(U16(c.text), U16(c.digits), voiced);
+        EXPECT_EQ(U8(MarkedHtml(shown, voiced)), marked(c.expected));
+    }
+    std::vector<TextRange> voiced{{7, 9}};
+    EXPECT_EQ(U8(VoicedText(U16("가\u02C8 다"), u"2002", voiced)), "가(다");
+    EXPECT_EQ(voiced, (std::vector<TextRange>{{0, 1}, {2, 3}}));
+}
+
+TEST(StepReportMarks, MarksChangedRuns) {
+    struct Case {
+        const char* before;
+        const char* after;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"", "", ""},
+        {"학교", "학교", "학교"},
+        {"학교", "학꾜", "학[꾜]"},
+        {"abc", "xbc", "[x]bc"},
+        {"abcd", "xbyz", "[x]b[yz]"},
+        {"abc", "xyz", "[xyz]"},
+        {"ab", "abc", "abc"},
+        {"abc", "ab", "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+        const std::u16string after = U16(c.after);
+        EXPECT_EQ(U8(MarkedHtml(after, ChangedRanges(U16(c.before), after))), marked(c.expected));
+    }
+}
+
+// Ranges as the page takes them: adjacent ones make one mark, and parts
+// beyond the text are left out; the text is escaped inside and outside.
+TEST(StepReportMarks, MarkedHtmlRanges) {
+    const struct {
+        std::vector<TextRange> marks;
+        const char* expected;
+    } cases[] = {
+        {{}, "a&lt;b&amp;c"},
+        {{{0, 1}, {1, 3}}, "[a&lt;b]&amp;c"},
+        {{{1, 2}, {4, 9}}, "a[&lt;]b&amp;[c]"},
+        {{{2, 2}, {9, 12}}, "a&lt;b&amp;c"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(U8(MarkedHtml(u"a<b&c", c.marks)), marked(c.expected)) << c.expected;
 }
 
 TEST(StepReport, FileIsUtf16WithByteOrderMarkAndCrLf) {
