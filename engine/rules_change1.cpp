@@ -44,13 +44,10 @@ constexpr Aspirate kAspirates[] = {{u'ㄱ', u'ㅋ'}, {u'ㄷ', u'ㅌ'}, {u'ㅂ', 
 // false when the ending starts with anything else; such endings stay as they
 // are after these stems.
 bool tenseFirst(u16string& ending) {
-    static constexpr struct {
-        char16_t plain, tense;
-    } kTense[] = {{u'ㄱ', u'ㄲ'}, {u'ㄷ', u'ㄸ'}, {u'ㅅ', u'ㅆ'}, {u'ㅈ', u'ㅉ'}};
     if (ending.empty()) return false;
-    for (const auto& t : kTense) {
-        if (ending[0] == L(t.plain)) {
-            ending[0] = L(t.tense);
+    for (char16_t plain : u16string_view(u"ㄱㄷㅅㅈ")) {
+        if (ending[0] == L(plain)) {
+            ending[0] = L(tenseOf(plain));
             return true;
         }
     }

@@ -143,11 +143,8 @@ bool func_Ye2Var(const RuleContext& cx, u16string_view s, u16string& sx) {
 // tensed and the final is reduced to its stop (학교 → 학꾜, 옷도 → 옫또). ㄼ is
 // the exception: it is read with its ㄹ (넓고 → 널꼬).
 bool func_NouonMain(const RuleContext& cx, u16string_view s, u16string& sx) {
-    static constexpr struct {
-        char16_t plain, tense;
-    } kTense[] = {{u'ㄱ', u'ㄲ'}, {u'ㄷ', u'ㄸ'}, {u'ㅂ', u'ㅃ'}, {u'ㅅ', u'ㅆ'}, {u'ㅈ', u'ㅉ'}};
     static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
-        for (const auto& y : kTense) {
+        for (const TensePair& y : kTensePairs) {
             for (const StopGroup& g : kStops) {
                 for (char16_t f : g.finals) {
                     const char16_t r = f == u'ㄼ' ? u'ㄹ' : g.stop;

@@ -73,11 +73,6 @@ template <class F> void forEachFuturePrefix(const RuleContext& cx, F&& f) {
         }
 }
 
-struct Tensing {
-    char16_t plain;
-    char16_t tense;
-};
-
 } // namespace
 
 // Native numerals may take another form before counters; the list gives each
@@ -169,7 +164,6 @@ bool func_NouonSetsubiji(const RuleContext& cx, u16string_view s, u16string& sx)
 // following ㄷ, ㅅ or ㅈ is tensed (발전 → 발쩐). Entries of another length
 // are not words of this kind and are ignored.
 bool func_NouonKanjigo(const RuleContext& cx, u16string_view s, u16string& sx) {
-    static constexpr Tensing kTensings[] = {{u'ㄷ', u'ㄸ'}, {u'ㅅ', u'ㅆ'}, {u'ㅈ', u'ㅉ'}};
     RuleText t(cx, s);
     t.padFront();
     RunPlan(cx, t, PlanSlot::NouonKanjigo, [&](ReplacePlan& p) {
@@ -177,8 +171,8 @@ bool func_NouonKanjigo(const RuleContext& cx, u16string_view s, u16string& sx) {
             if (e.size() < 2 || e[1].size() != 2) continue;
             const u16string& word = e[1];
             u16string second = FuncNew(word.substr(1));
-            for (const Tensing& k : kTensings)
-                ReplaceStr(second, u16string(1, L(k.plain)), u16string(1, L(k.tense)));
+            for (char16_t plain : u16string_view(u"ㄷㅅㅈ"))
+                ReplaceStr(second, u16string(1, L(plain)), u16string(1, L(tenseOf(plain))));
             p.add(word, word.substr(0, 1) + FuncOne(second));
         }
     });
@@ -207,15 +201,13 @@ bool func_NouonRFrequent(const RuleContext& cx, u16string_view s, u16string& sx)
 // The same tensing where a space separates the form from the next word: the
 // next word's initial ㄱ ㄷ ㅂ ㅅ ㅈ becomes ㄲ ㄸ ㅃ ㅆ ㅉ (할 수 → 할 쑤).
 bool func_NouonRFuture(const RuleContext& cx, u16string_view s, u16string& sx) {
-    static constexpr Tensing kTensings[] = {
-        {u'ㄱ', u'ㄲ'}, {u'ㄷ', u'ㄸ'}, {u'ㅂ', u'ㅃ'}, {u'ㅅ', u'ㅆ'}, {u'ㅈ', u'ㅉ'}};
     RuleText t(cx, s);
     t.padFront();
     t.toJamo();
     RunPlan(cx, t, PlanSlot::NouonRFuture, [&](ReplacePlan& p) {
         forEachFuturePrefix(cx, [&](const u16string& prefix) {
             const u16string before = FuncNew(prefix) + u' ';
-            for (const Tensing& k : kTensings)
+            for (const TensePair& k : kTensePairs)
                 p.add(before + L(k.plain), before + L(k.tense));
         });
     });
