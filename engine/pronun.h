@@ -18,7 +18,8 @@ constexpr int kStepCount = 43;
 
 struct StepInfo {
     std::u16string_view name; // shown in the step report
-    const char* procedure;    // the rule procedure, empty for steps 0, 41, 42
+    const char* procedure;    // the rule procedure's name, empty for steps 0, 41, 42
+    RuleProc run;             // the rule procedure, null for steps 0, 41, 42
     const char* page;         // rule explanation page the report links to, or empty
 };
 
