@@ -231,14 +231,20 @@ void GetIPAKana(const EngineOptions& opt, std::u16string_view s1, std::u16string
         const char16_t prev = w[i + 1];
         const char16_t x = w[i + 2];
         const char16_t next = w[i + 3];
+        // A jamo that did not come from a syllable may have no kana of its
+        // own here; it then passes through as it came.
         if (isInitialJamo(x)) {
             const bool palatal = isPalatalContext(x, next);
             const bool voiced = isVoicedContext(prev);
             ipa += fstConsIPA(voiced, palatal, x);
+            // Without a vowel there is no kana cell, only the aspiration mark.
+            if (!isVowelJamo(next)) kana += x;
             appendFstConsKana(kana, opt, voiced, x, next);
             usei += (voiced && isLaxStop(x)) ? u'2' : u'1';
         } else if (isVowelJamo(x)) {
             ipa += vowelIPA(x);
+            // After an initial its kana is part of the initial's.
+            if (!isInitialJamo(prev)) kana += x;
         } else if (isFinalJamo(x)) {
             if (const Final* f = findFinal(x)) {
                 ipa += f->ipa;

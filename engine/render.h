@@ -14,6 +14,11 @@ namespace kirogi {
 // Renders the reading Hangul s1 (syllables). usei holds one digit per initial
 // jamo and per non-jamo character of FuncNew(s1): "2" a ㄱ ㄷ ㅂ ㅈ in voiced
 // context, "1" any other initial, "0" a character that is not Hangul.
+// Characters the tables cannot render pass into the transcriptions as they
+// came: anything but modern jamo into both; into the kana also an initial
+// jamo without a vowel after it (its aspiration mark still follows it) and a
+// vowel jamo without an initial before it. Finals other than the seven
+// representative ones render as nothing.
 void GetIPAKana(const EngineOptions& opt, std::u16string_view s1, std::u16string& ipa,
                 std::u16string& kana, std::u16string& usei);
 

@@ -116,7 +116,7 @@ TEST(RenderText, StrayInitialWithoutVowel) {
     const std::u16string text{u'\u110E', u' ', u'\u1101', u'\u110E'};
     const Rendered r = render(options(true), text);
     EXPECT_EQ(r.ipa, "ʧʰ ˀkʧʰ");
-    EXPECT_EQ(r.kana, "ʰ ʰ");
+    EXPECT_EQ(r.kana, "\u110Eʰ \u1101\u110Eʰ"); // the jamo pass through
     EXPECT_EQ(r.usei, "1011");
 }
 
