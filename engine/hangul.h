@@ -32,6 +32,21 @@ constexpr bool isVowelJamo(char16_t c) { return c >= kVowelFirst && c <= kVowelL
 constexpr bool isFinalJamo(char16_t c) { return c >= kFinalFirst && c <= kFinalLast; }
 constexpr bool isJamo(char16_t c) { return isInitialJamo(c) || isVowelJamo(c) || isFinalJamo(c); }
 
+// The plain consonants that have a tense partner, with that partner
+// (compatibility letters), in the order ㄱ ㄷ ㅂ ㅅ ㅈ.
+struct TensePair {
+    char16_t plain, tense;
+};
+inline constexpr TensePair kTensePairs[] = {
+    {u'ㄱ', u'ㄲ'}, {u'ㄷ', u'ㄸ'}, {u'ㅂ', u'ㅃ'}, {u'ㅅ', u'ㅆ'}, {u'ㅈ', u'ㅉ'}};
+
+// The tense partner of a plain consonant letter; U+0000 for any other.
+constexpr char16_t tenseOf(char16_t plain) {
+    for (const TensePair& k : kTensePairs)
+        if (k.plain == plain) return k.tense;
+    return 0;
+}
+
 // Syllable of initial index a (0..18), vowel index b (0..20), final index c
 // (0..27, 0 = none), as a one-character string.
 u16string GetHangul(int a, int b, int c);

@@ -2,6 +2,7 @@
 // reading Hangul, katakana and IPA, with a trace of what every step did.
 #pragma once
 
+#include "engine/render.h"
 #include "engine/rules.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kirogi {
 
@@ -16,7 +18,8 @@ constexpr int kStepCount = 43;
 
 struct StepInfo {
     std::u16string_view name; // shown in the step report
-    const char* procedure;    // the rule procedure, empty for steps 0, 41, 42
+    const char* procedure;    // the rule procedure's name, empty for steps 0, 41, 42
+    RuleProc run;             // the rule procedure, null for steps 0, 41, 42
     const char* page;         // rule explanation page the report links to, or empty
 };
 
@@ -56,6 +59,9 @@ struct StepTrace {
     std::array<std::u16string_view, kStepCount> StepName; // from Steps()
     std::array<bool, kStepCount> StepFlg{};
     StepTexts StepStr;
+    // The voiced syllables of step 41: ranges of StepStr[41], in UTF-16 code
+    // units of that text.
+    std::vector<TextRange> VoicedMarks;
 
     void clear();
 };

@@ -182,24 +182,6 @@ bool isVoicedContext(char16_t prev) {
            prev == u'\u11BC';
 }
 
-constexpr u16string_view kMarkOpen = u"<span class=\"red\">";
-constexpr u16string_view kMarkClose = u"</span>";
-
-// Wraps every run of the characters of s for which marked(i) holds.
-template <typename Pred> u16string markRuns(u16string_view s, Pred marked) {
-    u16string out;
-    bool open = false;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const bool m = marked(i);
-        if (m && !open) out += kMarkOpen;
-        if (!m && open) out += kMarkClose;
-        open = m;
-        out += s[i];
-    }
-    if (open) out += kMarkClose;
-    return out;
-}
-
 u16string_view fstConsIPA(bool voiced, bool palatal, char16_t c1) {
     if (!isInitialJamo(c1)) return {};
     const Initial& in = kInitials[c1 - kInitialFirst];
@@ -249,14 +231,20 @@ void GetIPAKana(const EngineOptions& opt, std::u16string_view s1, std::u16string
         const char16_t prev = w[i + 1];
         const char16_t x = w[i + 2];
         const char16_t next = w[i + 3];
+        // A jamo that did not come from a syllable may have no kana of its
+        // own here; it then passes through as it came.
         if (isInitialJamo(x)) {
             const bool palatal = isPalatalContext(x, next);
             const bool voiced = isVoicedContext(prev);
             ipa += fstConsIPA(voiced, palatal, x);
+            // Without a vowel there is no kana cell, only the aspiration mark.
+            if (!isVowelJamo(next)) kana += x;
             appendFstConsKana(kana, opt, voiced, x, next);
             usei += (voiced && isLaxStop(x)) ? u'2' : u'1';
         } else if (isVowelJamo(x)) {
             ipa += vowelIPA(x);
+            // After an initial its kana is part of the initial's.
+            if (!isInitialJamo(prev)) kana += x;
         } else if (isFinalJamo(x)) {
             if (const Final* f = findFinal(x)) {
                 ipa += f->ipa;
@@ -319,15 +307,21 @@ std::u16string KanaSeiKei(const EngineOptions& opt, std::u16string_view s) {
     return out;
 }
 
-std::u16string getRefNumUsei(std::u16string_view s1, std::u16string_view Useistr) {
-    // Characters without a digit of their own (stray jamo make the digit
-    // string shorter) count as not Hangul.
-    return markRuns(s1, [&](std::size_t i) { return i < Useistr.size() && Useistr[i] == u'2'; });
-}
-
-std::u16string getRefNumDef(std::u16string_view s0, std::u16string_view s1) {
-    if (s0.size() != s1.size()) return u16string(s1);
-    return markRuns(s1, [&](std::size_t i) { return s0[i] != s1[i]; });
+std::u16string VoicedText(std::u16string_view s1, std::u16string_view Useistr,
+                          std::vector<TextRange>& voiced) {
+    const auto isVoiced = [&](std::size_t i) { return i < Useistr.size() && Useistr[i] == u'2'; };
+    voiced.clear();
+    u16string out;
+    // The look-alikes of quotes and brackets are never voiced, so no run
+    // boundary falls inside one: the runs restore as the whole text would.
+    for (std::size_t i = 0, end = 0; i < s1.size(); i = end) {
+        const bool marked = isVoiced(i);
+        while (end < s1.size() && isVoiced(end) == marked) ++end;
+        const std::size_t begin = out.size();
+        out += VsRestore(s1.substr(i, end - i));
+        if (marked) voiced.push_back({begin, out.size()});
+    }
+    return out;
 }
 
 } // namespace kirogi

@@ -232,17 +232,6 @@ void ReplacePlan::apply(RuleText& t) const {
     }
 }
 
-const ReplacePlan& WordLists::plan(std::size_t slot,
-                                   const std::function<ReplacePlan()>& build) const {
-    if (plans_.size() <= slot) plans_.resize(slot + 1);
-    CachedPlan& c = plans_[slot];
-    if (!c.plan || c.generation != generation_) {
-        c.plan = std::make_shared<const ReplacePlan>(build());
-        c.generation = generation_;
-    }
-    return *c.plan;
-}
-
 ReplacePlan FixedPlan(const std::function<void(ReplacePlan&)>& build) {
     ReplacePlan p;
     build(p);
@@ -250,7 +239,7 @@ ReplacePlan FixedPlan(const std::function<void(ReplacePlan&)>& build) {
     return p;
 }
 
-void RunPlan(const RuleContext& cx, RuleText& t, PlanSlot slot,
+void RunPlan(const RuleContext& cx, RuleText& t, ListId key,
              const std::function<void(ReplacePlan&)>& build) {
     if (cx.reference) {
         ReplacePlan plan;
@@ -258,9 +247,19 @@ void RunPlan(const RuleContext& cx, RuleText& t, PlanSlot slot,
         plan.apply(t);
         return;
     }
-    const ReplacePlan& plan =
-        cx.lists.plan(static_cast<std::size_t>(slot), [&] { return FixedPlan(build); });
+    const ReplacePlan& plan = cx.lists.plan(key, [&] { return FixedPlan(build); });
     plan.apply(t);
+}
+
+bool ListRule(const RuleContext& cx, std::u16string_view s, std::u16string& sx, ListId key, Pad pad,
+              const std::function<void(ReplacePlan&)>& build) {
+    RuleText t(cx, s);
+    if (pad != Pad::None) t.padFront();
+    if (pad == Pad::Both) t.padBack();
+    RunPlan(cx, t, key, build);
+    if (pad != Pad::None) t.stripFront();
+    if (pad == Pad::Both) t.stripBack();
+    return t.finish(s, sx);
 }
 
 } // namespace kirogi

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace kirogi {
@@ -87,41 +88,38 @@ private:
     static constexpr std::uint32_t kStepState = 0x7FFF;
 };
 
-// Which plan of the word lists' cache a rule uses.
-enum class PlanSlot {
-    KRspecial,
-    TempProtect,
-    DelWakachi,
-    KoyuSusiHours,
-    KoyuSusi,
-    NInsert,
-    MuonHFstSepa,
-    NotRyuonNN,
-    KoyuGosei,
-    NouonSetsubiji,
-    NouonKanjigo,
-    NouonRFrequent,
-    NouonRFuture,
-    Wi3Var,
-    Renon27InVoSpace,
-    Renon27InVo,
-    Renon27,
-    NouonNMGokan,
-    NouonRpRTGokan,
-    PatRK,
-    Renon7Word,
-    Count
-};
-
 // A rule's fixed table of replacements, built once for the process:
 //   static const ReplacePlan table = FixedPlan([](ReplacePlan& p) { ... });
 //   table.apply(t);
 ReplacePlan FixedPlan(const std::function<void(ReplacePlan&)>& build);
 
+// The whole of a rule that runs one fixed table over its text:
+//   return TableRule(cx, s, sx, [](ReplacePlan& p) { ... });
+// Every rule's builder is a lambda of a type of its own, so every rule gets a
+// table of its own, built the first time the rule runs.
+template <class Build>
+bool TableRule(const RuleContext& cx, std::u16string_view s, std::u16string& sx, Build build) {
+    static_assert(std::is_empty_v<Build>, "a table is built once: its builder captures nothing");
+    static const ReplacePlan table = FixedPlan(build);
+    RuleText t(cx, s);
+    table.apply(t);
+    return t.finish(s, sx);
+}
+
 // Applies the plan a rule builds from its lists. The plan is built once per
-// version of the lists and kept with them; with RuleContext::reference it is
-// built afresh and applied pass by pass.
-void RunPlan(const RuleContext& cx, RuleText& t, PlanSlot slot,
+// version of the lists and kept with them, under the list it is chiefly built
+// from; with RuleContext::reference it is built afresh and applied pass by
+// pass.
+void RunPlan(const RuleContext& cx, RuleText& t, ListId key,
              const std::function<void(ReplacePlan&)>& build);
+
+// Where a rule pads its text with a space while its plan runs, so that a
+// pattern that begins or ends with a space matches at the text's edges too.
+enum class Pad { None, Front, Both };
+
+// The whole of a rule that runs one plan built from its lists (RunPlan) over
+// its text, padded as `pad` says while the plan runs.
+bool ListRule(const RuleContext& cx, std::u16string_view s, std::u16string& sx, ListId key, Pad pad,
+              const std::function<void(ReplacePlan&)>& build);
 
 } // namespace kirogi

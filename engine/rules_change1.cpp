@@ -44,13 +44,10 @@ constexpr Aspirate kAspirates[] = {{u'ㄱ', u'ㅋ'}, {u'ㄷ', u'ㅌ'}, {u'ㅂ', 
 // false when the ending starts with anything else; such endings stay as they
 // are after these stems.
 bool tenseFirst(u16string& ending) {
-    static constexpr struct {
-        char16_t plain, tense;
-    } kTense[] = {{u'ㄱ', u'ㄲ'}, {u'ㄷ', u'ㄸ'}, {u'ㅅ', u'ㅆ'}, {u'ㅈ', u'ㅉ'}};
     if (ending.empty()) return false;
-    for (const auto& t : kTense) {
-        if (ending[0] == L(t.plain)) {
-            ending[0] = L(t.tense);
+    for (char16_t plain : u16string_view(u"ㄱㄷㅅㅈ")) {
+        if (ending[0] == L(plain)) {
+            ending[0] = L(tenseOf(plain));
             return true;
         }
     }
@@ -195,7 +192,7 @@ bool func_Renon27(const RuleContext& cx, u16string_view s, u16string& sx) {
     t.replace(S{kNoLiaison}, S{u' ', kNoLiaison});
     fixed.apply(t);
 
-    RunPlan(cx, t, PlanSlot::Renon27, [&](ReplacePlan& p) {
+    RunPlan(cx, t, ListId::JyosiGobi, [&](ReplacePlan& p) {
         for (const ListEntry& e : cx.lists.entries(ListId::JyosiGobi)) {
             const u16string_view particle = field(e, 1);
             if (particle.empty()) continue;
@@ -218,26 +215,21 @@ bool func_Renon27(const RuleContext& cx, u16string_view s, u16string& sx) {
 
 // Step 24: a final ㅎ aspirates a following ㄱ ㄷ ㅂ ㅈ (좋고 → 조코).
 bool func_GekionHPat(const RuleContext& cx, u16string_view s, u16string& sx) {
-    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
-        for (const Aspirate& a : kAspirates) p.add(S{T(u'ㅎ'), L(a.plain)}, S{L(a.aspirated)});
+    return TableRule(cx, s, sx, [](ReplacePlan& p) {
+        for (const Aspirate& a : kAspirates)
+            p.add(S{T(u'ㅎ'), L(a.plain)}, S{L(a.aspirated)});
     });
-    RuleText t(cx, s);
-    table.apply(t);
-    return t.finish(s, sx);
 }
 
 // Step 25: the ㅎ of ㄶ and ㅀ aspirates a following ㄱ ㄷ ㅂ ㅈ and the ㄴ or
 // ㄹ stays as the final (않고 → 안코, 싫다 → 실타).
 bool func_GekionHDoublePat(const RuleContext& cx, u16string_view s, u16string& sx) {
     static constexpr struct { char16_t fin, stay; } kClusters[] = {{u'ㄶ', u'ㄴ'}, {u'ㅀ', u'ㄹ'}};
-    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+    return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (const auto& c : kClusters)
             for (const Aspirate& a : kAspirates)
                 p.add(S{T(c.fin), L(a.plain)}, S{T(c.stay), L(a.aspirated)});
     });
-    RuleText t(cx, s);
-    table.apply(t);
-    return t.finish(s, sx);
 }
 
 // Step 26: after a listed verb stem ending in an [n] or [m] sound (신다 →
@@ -245,9 +237,7 @@ bool func_GekionHDoublePat(const RuleContext& cx, u16string_view s, u16string& s
 // word must consist of exactly the stem and the ending, optionally preceded
 // by 안 or 못, so nouns that merely contain the same letters stay untouched.
 bool func_NouonNMGokan(const RuleContext& cx, u16string_view s, u16string& sx) {
-    RuleText t(cx, s);
-    t.padBoth();
-    RunPlan(cx, t, PlanSlot::NouonNMGokan, [&](ReplacePlan& p) {
+    return ListRule(cx, s, sx, ListId::NouonNMGokan, Pad::Both, [&](ReplacePlan& p) {
         const std::vector<u16string> stems = jamoFields(cx, ListId::NouonNMGokan, 2);
         const std::vector<u16string> endings = jamoFields(cx, ListId::KTSCGobi, 2);
         for (const u16string& prefix : negationPrefixes()) {
@@ -261,9 +251,6 @@ bool func_NouonNMGokan(const RuleContext& cx, u16string_view s, u16string& sx) {
             }
         }
     });
-    t.stripFront();
-    t.stripBack();
-    return t.finish(s, sx);
 }
 
 // Step 27: stems in ㄼ and ㄾ are read with ㄹ alone, and the ending's first
@@ -274,7 +261,7 @@ bool func_NouonRpRTGokan(const RuleContext& cx, u16string_view s, u16string& sx)
     RuleText t(cx, s);
     t.padBoth();
     t.replace(S{L(u'ㅂ'), V(u'ㅏ'), T(u'ㄼ')}, S{L(u'ㅂ'), V(u'ㅏ'), T(u'ㅂ')});
-    RunPlan(cx, t, PlanSlot::NouonRpRTGokan, [&](ReplacePlan& p) {
+    RunPlan(cx, t, ListId::NouonRpRTGokan, [&](ReplacePlan& p) {
         const std::vector<u16string> stems = jamoFields(cx, ListId::NouonRpRTGokan, 2);
         const std::vector<u16string> endings = jamoFields(cx, ListId::KTSCGobi, 2);
         for (const u16string& prefix : negationPrefixes()) {

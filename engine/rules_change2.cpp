@@ -62,13 +62,10 @@ bool func_RyuonRN(const RuleContext& cx, u16string_view s, u16string& sx) {
 // Step 29: a cluster with ㄹ before ㄴ keeps only its ㄹ and the ㄴ becomes ㄹ
 // (앓는 → 알른).
 bool func_RyuonRDouble(const RuleContext& cx, u16string_view s, u16string& sx) {
-    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+    return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (char16_t f : u16string_view(u"ㄼㄽㄾㅀ"))
             p.add(S{T(f), L(u'ㄴ')}, S{T(u'ㄹ'), L(u'ㄹ')});
     });
-    RuleText t(cx, s);
-    table.apply(t);
-    return t.finish(s, sx);
 }
 
 // Step 30: ㄴ + ㄹ is read ㄹ + ㄹ (신라 → 실라). Words read [ㄴㄴ] instead were
@@ -82,9 +79,7 @@ bool func_RyuonNR(const RuleContext& cx, u16string_view s, u16string& sx) {
 // Step 31: a listed stem in ㄺ that begins a word and is followed by ㄱ keeps
 // its ㄹ, and the ㄱ is tensed (읽고 → 일꼬).
 bool func_PatRK(const RuleContext& cx, u16string_view s, u16string& sx) {
-    RuleText t(cx, s);
-    t.padBoth();
-    RunPlan(cx, t, PlanSlot::PatRK, [&](ReplacePlan& p) {
+    return ListRule(cx, s, sx, ListId::RKGokan, Pad::Both, [&](ReplacePlan& p) {
         for (const ListEntry& e : cx.lists.entries(ListId::RKGokan)) {
             const u16string_view stem = field(e, 2);
             if (stem.empty()) continue;
@@ -93,17 +88,13 @@ bool func_PatRK(const RuleContext& cx, u16string_view s, u16string& sx) {
             p.add(head + w.back() + L(u'ㄱ'), head + S{T(u'ㄹ'), L(u'ㄲ')});
         }
     });
-    t.stripFront();
-    t.stripBack();
-    return t.finish(s, sx);
 }
 
 // Step 32: before a listed word that begins with a vowel, a final is heard as
 // its representative sound and moves into the word's empty initial (값어치 →
 // 가버치). Each word takes the whole table, in list order.
 bool func_Renon7Word(const RuleContext& cx, u16string_view s, u16string& sx) {
-    RuleText t(cx, s);
-    RunPlan(cx, t, PlanSlot::Renon7Word, [&](ReplacePlan& p) {
+    return ListRule(cx, s, sx, ListId::VowelWord, Pad::None, [&](ReplacePlan& p) {
         for (const ListEntry& e : cx.lists.entries(ListId::VowelWord)) {
             const u16string_view word = field(e, 1);
             if (word.empty()) continue;
@@ -114,40 +105,30 @@ bool func_Renon7Word(const RuleContext& cx, u16string_view s, u16string& sx) {
                     p.add(T(f) + w, L(l.init) + u16string(rest));
         }
     });
-    return t.finish(s, sx);
 }
 
 // Step 33: every remaining final before a syllable-initial ㅇ moves over as
 // its representative sound (옷안 → 오단). A space in between stops it.
 bool func_Renon7(const RuleContext& cx, u16string_view s, u16string& sx) {
-    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+    return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (const Liaison& l : kLiaison7)
             for (char16_t f : l.finals)
                 p.add(S{T(f), L(u'ㅇ')}, S{L(l.init)});
     });
-    RuleText t(cx, s);
-    table.apply(t);
-    return t.finish(s, sx);
 }
 
 // Step 34: ㅖ after a real consonant is read ㅔ (계속 → 게속); 예 keeps it.
 bool func_Ye2Var(const RuleContext& cx, u16string_view s, u16string& sx) {
-    static const ReplacePlan table =
-        FixedPlan([](ReplacePlan& p) { AddPlainVowelAfterConsonant(p, u'ㅖ', u'ㅔ'); });
-    RuleText t(cx, s);
-    table.apply(t);
-    return t.finish(s, sx);
+    return TableRule(cx, s, sx,
+                     [](ReplacePlan& p) { AddPlainVowelAfterConsonant(p, u'ㅖ', u'ㅔ'); });
 }
 
 // Step 35: after a final read [k] [t] [p], an initial ㄱ ㄷ ㅂ ㅅ ㅈ is
 // tensed and the final is reduced to its stop (학교 → 학꾜, 옷도 → 옫또). ㄼ is
 // the exception: it is read with its ㄹ (넓고 → 널꼬).
 bool func_NouonMain(const RuleContext& cx, u16string_view s, u16string& sx) {
-    static constexpr struct {
-        char16_t plain, tense;
-    } kTense[] = {{u'ㄱ', u'ㄲ'}, {u'ㄷ', u'ㄸ'}, {u'ㅂ', u'ㅃ'}, {u'ㅅ', u'ㅆ'}, {u'ㅈ', u'ㅉ'}};
-    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
-        for (const auto& y : kTense) {
+    return TableRule(cx, s, sx, [](ReplacePlan& p) {
+        for (const TensePair& y : kTensePairs) {
             for (const StopGroup& g : kStops) {
                 for (char16_t f : g.finals) {
                     const char16_t r = f == u'ㄼ' ? u'ㄹ' : g.stop;
@@ -156,9 +137,6 @@ bool func_NouonMain(const RuleContext& cx, u16string_view s, u16string& sx) {
             }
         }
     });
-    RuleText t(cx, s);
-    table.apply(t);
-    return t.finish(s, sx);
 }
 
 // Step 36: after ㅁ and ㅇ an initial ㄹ is read ㄴ (종로 → 종노).
@@ -173,30 +151,24 @@ bool func_BionRFst(const RuleContext& cx, u16string_view s, u16string& sx) {
 // nasalises the final; both change at once (백로 → 뱅노, 협력 → 혐녁). ㅊ
 // before ㄹ is read ㄴ + ㄴ.
 bool func_BionRFst2Step(const RuleContext& cx, u16string_view s, u16string& sx) {
-    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+    return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (char16_t f : u16string_view(u"ㄱㄲㅋㄳㄺ"))
             p.add(S{T(f), L(u'ㄹ')}, S{T(u'ㅇ'), L(u'ㄴ')});
         p.add(S{T(u'ㅊ'), L(u'ㄹ')}, S{T(u'ㄴ'), L(u'ㄴ')});
         for (char16_t f : u16string_view(u"ㅂㅍㅄㄼㄿ"))
             p.add(S{T(f), L(u'ㄹ')}, S{T(u'ㅁ'), L(u'ㄴ')});
     });
-    RuleText t(cx, s);
-    table.apply(t);
-    return t.finish(s, sx);
 }
 
 // Step 38: a [k] [t] [p] final before ㄴ or ㅁ becomes the nasal ㅇ ㄴ ㅁ of
 // its place (국물 → 궁물, 받는 → 반는).
 bool func_BionMain(const RuleContext& cx, u16string_view s, u16string& sx) {
-    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+    return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (char16_t init : u16string_view(u"ㄴㅁ"))
             for (const StopGroup& g : kStops)
                 for (char16_t f : g.finals)
                     p.add(S{T(f), L(init)}, S{T(g.nasal), L(init)});
     });
-    RuleText t(cx, s);
-    table.apply(t);
-    return t.finish(s, sx);
 }
 
 // Step 39: an initial ㅎ after a stop merges with it into the aspirate (축하 →
@@ -210,7 +182,7 @@ bool func_GekionHFst(const RuleContext& cx, u16string_view s, u16string& sx) {
         u16string_view finals;
         char16_t asp;
     } kSingles[] = {{u"ㄱㄲㅋㄳ", u'ㅋ'}, {u"ㄷㅌㅅㅈㅊ", u'ㅌ'}, {u"ㅂㅍㅄ", u'ㅍ'}};
-    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+    return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (u16string_view word : {u"다", u"흐"}) {
             const u16string syl = FuncNew(word);
             p.add(syl + S{T(u'ㄺ'), L(u'ㅎ')}, syl + S{L(u'ㅋ')});
@@ -224,9 +196,6 @@ bool func_GekionHFst(const RuleContext& cx, u16string_view s, u16string& sx) {
             for (char16_t f : g.finals)
                 p.add(S{T(f), L(u'ㅎ')}, S{L(g.asp)});
     });
-    RuleText t(cx, s);
-    table.apply(t);
-    return t.finish(s, sx);
 }
 
 // Step 40: every final is reduced to the one of ㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅇ it is read
@@ -237,14 +206,11 @@ bool func_PatNorm(const RuleContext& cx, u16string_view s, u16string& sx) {
         char16_t to;
     } kReduce[] = {{u"ㄲㅋㄳㄺ", u'ㄱ'}, {u"ㅅㅆㅈㅊㅌㅎ", u'ㄷ'}, {u"ㅍㅄㄿ", u'ㅂ'},
                    {u"ㄵㄶ", u'ㄴ'},     {u"ㄻ", u'ㅁ'},           {u"ㄼㄽㄾㅀ", u'ㄹ'}};
-    static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
+    return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (const auto& r : kReduce)
             for (char16_t f : r.finals)
                 p.add(S{T(f)}, S{T(r.to)});
     });
-    RuleText t(cx, s);
-    table.apply(t);
-    return t.finish(s, sx);
 }
 
 } // namespace kirogi

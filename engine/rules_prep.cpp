@@ -26,11 +26,9 @@ template <typename F> void forEachPattern(const RuleContext& cx, ListId id, F&& 
 // Step 1: readings of special expressions (symbols, abbreviations, ...). The
 // text is not padded, so a pattern with a space matches only inside the text.
 bool KRspecial(const RuleContext& cx, std::u16string_view s, std::u16string& sx) {
-    RuleText t(cx, s);
-    RunPlan(cx, t, PlanSlot::KRspecial, [&](ReplacePlan& p) {
+    return ListRule(cx, s, sx, ListId::KRspecial, Pad::None, [&](ReplacePlan& p) {
         forEachPattern(cx, ListId::KRspecial, [&](const ListEntry& e) { p.add(e[1], e[2]); });
     });
-    return t.finish(s, sx);
 }
 
 // Step 2: listed words that later rules would misread are rewritten, and a
@@ -41,11 +39,9 @@ bool TempProtect(const RuleContext& cx, std::u16string_view s, std::u16string& s
     static constexpr std::array<std::u16string_view, 6> kEndings{
         u"지 않", u"지 마", u"지 말", u"지 못", u"지만", u"게",
     };
-    RuleText t(cx, s);
     // One space on each side lets a pattern that begins or ends with a space
     // match a whole word at the edges of the text as well.
-    t.padBoth();
-    RunPlan(cx, t, PlanSlot::TempProtect, [&](ReplacePlan& p) {
+    return ListRule(cx, s, sx, ListId::TempProtect, Pad::Both, [&](ReplacePlan& p) {
         forEachPattern(cx, ListId::TempProtect, [&](const ListEntry& e) { p.add(e[1], e[2]); });
         forEachPattern(cx, ListId::RieulGokan, [&](const ListEntry& e) {
             const std::u16string& stem = e[1];
@@ -59,9 +55,6 @@ bool TempProtect(const RuleContext& cx, std::u16string_view s, std::u16string& s
             }
         });
     });
-    t.stripFront();
-    t.stripBack();
-    return t.finish(s, sx);
 }
 
 // Step 3: word spacing. The patterns are matched in the working notation, in
@@ -71,7 +64,7 @@ bool DelWakachi(const RuleContext& cx, std::u16string_view s, std::u16string& sx
     RuleText t(cx, s);
     t.padBoth();
     t.toJamo();
-    RunPlan(cx, t, PlanSlot::DelWakachi, [&](ReplacePlan& p) {
+    RunPlan(cx, t, ListId::RemoveWakachi1, [&](ReplacePlan& p) {
         forEachPattern(cx, ListId::RemoveWakachi1, [&](const ListEntry& e) {
             std::u16string sub = FuncNewPat(e[1]);
             // ㄸ ㅃ ㅉ have no final and turn into U+0000, which must match

@@ -30,8 +30,9 @@ void addPairs(ReplacePlan& p, const RuleContext& cx, ListId id) {
         if (usable(e, 3, 1)) p.add(e[1], e[2]);
 }
 
-void applyPairs(RuleText& t, const RuleContext& cx, ListId id, PlanSlot slot) {
-    RunPlan(cx, t, slot, [&](ReplacePlan& p) { addPairs(p, cx, id); });
+// A plan builder that adds every pattern / replacement entry of a list.
+auto pairsOf(const RuleContext& cx, ListId id) {
+    return [&cx, id](ReplacePlan& p) { addPairs(p, cx, id); };
 }
 
 u16string withoutSpaces(u16string_view s) {
@@ -73,11 +74,6 @@ template <class F> void forEachFuturePrefix(const RuleContext& cx, F&& f) {
         }
 }
 
-struct Tensing {
-    char16_t plain;
-    char16_t tense;
-};
-
 } // namespace
 
 // Native numerals may take another form before counters; the list gives each
@@ -86,10 +82,8 @@ struct Tensing {
 // dropped.
 bool func_KoyuSusi(const RuleContext& cx, u16string_view s, u16string& sx) {
     const auto& list = cx.lists.entries(ListId::KoyuSusi);
-    RuleText t(cx, s);
-    t.padBoth();
     auto beforeHour = [](const ListEntry& e) { return usable(e, 3, 1) && e[0] == u"2"; };
-    RunPlan(cx, t, PlanSlot::KoyuSusi, [&](ReplacePlan& p) {
+    return ListRule(cx, s, sx, ListId::KoyuSusi, Pad::Both, [&](ReplacePlan& p) {
         for (const ListEntry& e : list)
             if (beforeHour(e)) p.add(e[1] + u"시", e[2] + u"시");
         for (const ListEntry& e : list)
@@ -97,9 +91,6 @@ bool func_KoyuSusi(const RuleContext& cx, u16string_view s, u16string& sx) {
         for (const ListEntry& e : list)
             if (usable(e, 3, 1) && (e[0] == u"1" || e[0] == u"2")) p.add(e[1], e[2]);
     });
-    t.stripFront();
-    t.stripBack();
-    return t.finish(s, sx);
 }
 
 // ㄴ insertion at a word joint (솜이불 → 솜니불). An entry written with a
@@ -108,14 +99,12 @@ bool func_KoyuSusi(const RuleContext& cx, u16string_view s, u16string& sx) {
 // together.
 bool func_NInsert(const RuleContext& cx, u16string_view s, u16string& sx) {
     const auto& list = cx.lists.entries(ListId::NInsert);
-    RuleText t(cx, s);
-    RunPlan(cx, t, PlanSlot::NInsert, [&](ReplacePlan& p) {
+    return ListRule(cx, s, sx, ListId::NInsert, Pad::None, [&](ReplacePlan& p) {
         for (const ListEntry& e : list)
             if (usable(e, 3, 1)) p.add(e[1], e[2]);
         for (const ListEntry& e : list)
             if (usable(e, 3, 1)) p.add(withoutSpaces(e[1]), e[2]);
     });
-    return t.finish(s, sx);
 }
 
 // Words whose initial ㅎ keeps its sound. "$" before the ㅎ tells the
@@ -123,8 +112,7 @@ bool func_NInsert(const RuleContext& cx, u16string_view s, u16string& sx) {
 // verbs are marked in each of their stem forms: 공부한 → 공부$한.
 bool func_MuonHFstSepa(const RuleContext& cx, u16string_view s, u16string& sx) {
     static constexpr u16string_view kForms[] = {u"하", u"한", u"할", u"합", u"해", u"했"};
-    RuleText t(cx, s);
-    RunPlan(cx, t, PlanSlot::MuonHFstSepa, [&](ReplacePlan& p) {
+    return ListRule(cx, s, sx, ListId::HFstNeed, Pad::None, [&](ReplacePlan& p) {
         addPairs(p, cx, ListId::HFstNeed);
         for (const ListEntry& e : cx.lists.entries(ListId::HFstNeedHada)) {
             if (!usable(e, 2, 1)) continue;
@@ -137,53 +125,40 @@ bool func_MuonHFstSepa(const RuleContext& cx, u16string_view s, u16string& sx) {
             }
         }
     });
-    return t.finish(s, sx);
 }
 
 // Words in which final ㄴ + initial ㄹ is not lateralised to ㄹ + ㄹ (생산량 is
 // read 생산냥); the list rewrites them before lateralisation can act.
 bool func_NotRyuonNN(const RuleContext& cx, u16string_view s, u16string& sx) {
-    RuleText t(cx, s);
-    applyPairs(t, cx, ListId::NotRyuonNN, PlanSlot::NotRyuonNN);
-    return t.finish(s, sx);
+    return ListRule(cx, s, sx, ListId::NotRyuonNN, Pad::None, pairsOf(cx, ListId::NotRyuonNN));
 }
 
 // Tensification inside listed native compounds.
 bool func_KoyuGosei(const RuleContext& cx, u16string_view s, u16string& sx) {
-    RuleText t(cx, s);
-    applyPairs(t, cx, ListId::KoyuGosei, PlanSlot::KoyuGosei);
-    return t.finish(s, sx);
+    return ListRule(cx, s, sx, ListId::KoyuGosei, Pad::None, pairsOf(cx, ListId::KoyuGosei));
 }
 
 // Tensification in listed suffix compounds. A leading space lets an entry
 // that begins with a space match at the start of the text as well.
 bool func_NouonSetsubiji(const RuleContext& cx, u16string_view s, u16string& sx) {
-    RuleText t(cx, s);
-    t.padFront();
-    applyPairs(t, cx, ListId::NouonSetsubiji, PlanSlot::NouonSetsubiji);
-    t.stripFront();
-    return t.finish(s, sx);
+    return ListRule(cx, s, sx, ListId::NouonSetsubiji, Pad::Front,
+                    pairsOf(cx, ListId::NouonSetsubiji));
 }
 
 // In two-syllable Sino-Korean words whose first syllable ends in ㄹ, a
 // following ㄷ, ㅅ or ㅈ is tensed (발전 → 발쩐). Entries of another length
 // are not words of this kind and are ignored.
 bool func_NouonKanjigo(const RuleContext& cx, u16string_view s, u16string& sx) {
-    static constexpr Tensing kTensings[] = {{u'ㄷ', u'ㄸ'}, {u'ㅅ', u'ㅆ'}, {u'ㅈ', u'ㅉ'}};
-    RuleText t(cx, s);
-    t.padFront();
-    RunPlan(cx, t, PlanSlot::NouonKanjigo, [&](ReplacePlan& p) {
+    return ListRule(cx, s, sx, ListId::NouonKanjigo, Pad::Front, [&](ReplacePlan& p) {
         for (const ListEntry& e : cx.lists.entries(ListId::NouonKanjigo)) {
             if (e.size() < 2 || e[1].size() != 2) continue;
             const u16string& word = e[1];
             u16string second = FuncNew(word.substr(1));
-            for (const Tensing& k : kTensings)
-                ReplaceStr(second, u16string(1, L(k.plain)), u16string(1, L(k.tense)));
+            for (char16_t plain : u16string_view(u"ㄷㅅㅈ"))
+                ReplaceStr(second, u16string(1, L(plain)), u16string(1, L(tenseOf(plain))));
             p.add(word, word.substr(0, 1) + FuncOne(second));
         }
     });
-    t.stripFront();
-    return t.finish(s, sx);
 }
 
 // After a future adnominal form (할, 갈, 먹을 ...) the next word's first
@@ -192,30 +167,24 @@ bool func_NouonKanjigo(const RuleContext& cx, u16string_view s, u16string& sx) {
 // "NouonRFrequent.txt".
 bool func_NouonRFrequent(const RuleContext& cx, u16string_view s, u16string& sx) {
     const auto& pairs = cx.lists.entries(ListId::NouonRFrequent);
-    RuleText t(cx, s);
-    t.padFront();
-    RunPlan(cx, t, PlanSlot::NouonRFrequent, [&](ReplacePlan& plan) {
+    return ListRule(cx, s, sx, ListId::NouonRFrequent, Pad::Front, [&](ReplacePlan& plan) {
         forEachFuturePrefix(cx, [&](const u16string& prefix) {
             for (const ListEntry& p : pairs)
                 if (usable(p, 3, 1)) plan.add(prefix + p[1], prefix + p[2]);
         });
     });
-    t.stripFront();
-    return t.finish(s, sx);
 }
 
 // The same tensing where a space separates the form from the next word: the
 // next word's initial ㄱ ㄷ ㅂ ㅅ ㅈ becomes ㄲ ㄸ ㅃ ㅆ ㅉ (할 수 → 할 쑤).
 bool func_NouonRFuture(const RuleContext& cx, u16string_view s, u16string& sx) {
-    static constexpr Tensing kTensings[] = {
-        {u'ㄱ', u'ㄲ'}, {u'ㄷ', u'ㄸ'}, {u'ㅂ', u'ㅃ'}, {u'ㅅ', u'ㅆ'}, {u'ㅈ', u'ㅉ'}};
     RuleText t(cx, s);
     t.padFront();
     t.toJamo();
-    RunPlan(cx, t, PlanSlot::NouonRFuture, [&](ReplacePlan& p) {
+    RunPlan(cx, t, ListId::NouonRFuture, [&](ReplacePlan& p) {
         forEachFuturePrefix(cx, [&](const u16string& prefix) {
             const u16string before = FuncNew(prefix) + u' ';
-            for (const Tensing& k : kTensings)
+            for (const TensePair& k : kTensePairs)
                 p.add(before + L(k.plain), before + L(k.tense));
         });
     });
@@ -230,7 +199,7 @@ bool func_NouonRFuture(const RuleContext& cx, u16string_view s, u16string& sx) {
 // end keep their reading; every 의 followed by a space is changed.
 bool func_Wi3Var(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
-    applyPairs(t, cx, ListId::WiToI, PlanSlot::Wi3Var);
+    RunPlan(cx, t, ListId::WiToI, pairsOf(cx, ListId::WiToI));
     t.padBack();
     u16string w = t.str();
     for (std::size_t j = 2; j + 1 < w.size(); ++j)
@@ -245,14 +214,12 @@ bool func_Wi3Var(const RuleContext& cx, u16string_view s, u16string& sx) {
 // (followed by a space), then anywhere.
 bool func_Renon27InVo(const RuleContext& cx, u16string_view s, u16string& sx) {
     const auto& list = cx.lists.entries(ListId::InsideVowel);
-    RuleText t(cx, s);
-    RunPlan(cx, t, PlanSlot::Renon27InVo, [&](ReplacePlan& p) {
+    return ListRule(cx, s, sx, ListId::InsideVowel, Pad::None, [&](ReplacePlan& p) {
         for (const ListEntry& e : list)
             if (usable(e, 3, 1)) p.add(e[1] + u' ', e[2] + u' ');
         for (const ListEntry& e : list)
             if (usable(e, 3, 1)) p.add(e[1], e[2]);
     });
-    return t.finish(s, sx);
 }
 
 } // namespace kirogi

@@ -1,7 +1,5 @@
 #include "engine/step_report.h"
 
-#include "engine/hangul.h"
-
 #include <string>
 
 namespace kirogi {
@@ -43,67 +41,6 @@ void appendHtmlChar(std::u16string& out, char16_t c, char16_t prev) {
     }
 }
 
-// A text cut into runs that are marked or not.
-struct Run {
-    std::u16string text;
-    bool marked;
-};
-
-void addChar(std::vector<Run>& runs, char16_t c, bool marked) {
-    if (runs.empty() || runs.back().marked != marked) runs.push_back({{}, marked});
-    runs.back().text += c;
-}
-
-std::u16string runsHtml(const std::vector<Run>& runs) {
-    std::u16string out;
-    char16_t prev = 0;
-    for (const Run& run : runs) {
-        if (run.marked) out += kMarkOpen;
-        for (char16_t c : run.text) {
-            appendHtmlChar(out, c, prev);
-            prev = c;
-        }
-        if (run.marked) out += kMarkClose;
-    }
-    return out;
-}
-
-// s1 with the characters that differ from s0 marked; unmarked when the two
-// differ in length.
-std::vector<Run> diffRuns(std::u16string_view s0, std::u16string_view s1) {
-    std::vector<Run> runs;
-    const bool sameLength = s0.size() == s1.size();
-    for (std::size_t i = 0; i < s1.size(); ++i)
-        addChar(runs, s1[i], sameLength && s0[i] != s1[i]);
-    return runs;
-}
-
-// The text of step 41: the reading Hangul with its voiced syllables marked,
-// the look-alikes of quotes and brackets put back run by run. Those
-// look-alikes are never voiced, so no run boundary falls inside one and the
-// runs restore exactly as the whole text does.
-std::vector<Run> voicedRuns(std::u16string_view yomih, std::u16string_view usei) {
-    std::vector<Run> raw;
-    for (std::size_t i = 0; i < yomih.size(); ++i)
-        addChar(raw, yomih[i], i < usei.size() && usei[i] == u'2');
-    for (Run& run : raw)
-        run.text = VsRestore(run.text);
-    return raw;
-}
-
-bool anyMarked(const std::vector<Run>& runs) {
-    for (const Run& run : runs)
-        if (run.marked) return true;
-    return false;
-}
-
-std::u16string plain(const std::vector<Run>& runs) {
-    std::u16string out;
-    for (const Run& run : runs)
-        out += run.text;
-    return out;
-}
-
 std::u16string decimal(int n) {
     const std::string s = std::to_string(n);
     return {s.begin(), s.end()};
@@ -116,7 +53,6 @@ void LastPronun::Store(const PronunResult& r) {
     GloYomih = r.yomih;
     GloIpa = r.ipa;
     GloKana = r.kana;
-    usei = r.usei;
 }
 
 void LastPronun::Clear() {
@@ -124,7 +60,6 @@ void LastPronun::Clear() {
     GloYomih.clear();
     GloIpa.clear();
     GloKana.clear();
-    usei.clear();
 }
 
 std::u16string GetLinkDest(int n) {
@@ -139,14 +74,39 @@ std::u16string GetLinkDest(int n) {
 }
 
 std::u16string HtmlText(std::u16string_view text) {
+    return MarkedHtml(text, {});
+}
+
+std::u16string MarkedHtml(std::u16string_view text, const std::vector<TextRange>& marks) {
     std::u16string out;
     out.reserve(text.size());
+    auto mark = marks.begin();
+    bool open = false;
     char16_t prev = 0;
-    for (char16_t c : text) {
-        appendHtmlChar(out, c, prev);
-        prev = c;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        while (mark != marks.end() && mark->end <= i) ++mark;
+        const bool marked = mark != marks.end() && mark->begin <= i;
+        if (marked && !open) out += kMarkOpen;
+        if (!marked && open) out += kMarkClose;
+        open = marked;
+        appendHtmlChar(out, text[i], prev);
+        prev = text[i];
     }
+    if (open) out += kMarkClose;
     return out;
+}
+
+std::vector<TextRange> ChangedRanges(std::u16string_view s0, std::u16string_view s1) {
+    std::vector<TextRange> ranges;
+    if (s0.size() != s1.size()) return ranges;
+    for (std::size_t i = 0; i < s1.size(); ++i) {
+        if (s0[i] == s1[i]) continue;
+        if (!ranges.empty() && ranges.back().end == i)
+            ranges.back().end = i + 1;
+        else
+            ranges.push_back({i, i + 1});
+    }
+    return ranges;
 }
 
 std::vector<std::u16string> StepReportLines(const LastPronun& last) {
@@ -174,16 +134,13 @@ std::vector<std::u16string> StepReportLines(const LastPronun& last) {
         if (!t.StepFlg[i]) continue;
         lines.push_back(u"<p class=\"process_name\">・" + HtmlText(t.StepName[i]) +
                         u": ---><a href=" + GetLinkDest(i) + u" target=\"_blank\">参照</a></p>");
-        std::vector<Run> runs;
-        if (i < 41) {
-            runs = diffRuns(t.StepStr[i - 1], t.StepStr[i]);
-        } else {
-            // Voiced syllables carry the marks; without any, the step is
-            // compared with the one before like every other.
-            runs = voicedRuns(last.GloYomih, last.usei);
-            if (!anyMarked(runs)) runs = diffRuns(t.StepStr[40], plain(runs));
-        }
-        lines.push_back(u"<p class=\"process\">" + runsHtml(runs) + u"</p>");
+        const std::u16string text = t.StepStr[i];
+        // Step 41 shows its voiced syllables; without any, it is compared
+        // with the step before like every other step.
+        const std::vector<TextRange> marks = i == 41 && !t.VoicedMarks.empty()
+                                                 ? t.VoicedMarks
+                                                 : ChangedRanges(t.StepStr[i - 1], text);
+        lines.push_back(u"<p class=\"process\">" + MarkedHtml(text, marks) + u"</p>");
     }
     const std::vector<std::u16string> tail = {
         u"<hr>",

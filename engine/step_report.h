@@ -30,7 +30,6 @@ struct LastPronun {
     std::u16string GloYomih; // reading Hangul
     std::u16string GloIpa;
     std::u16string GloKana;
-    std::u16string usei; // voicing digits of GloYomih: the marks of step 41
 
     void Store(const PronunResult& r);
     // Empty names, texts and results, every step flag false.
@@ -46,11 +45,20 @@ std::u16string GetLinkDest(int n);
 // (CR LF, CR or LF) as <br>, other control characters but tab as U+FFFD.
 std::u16string HtmlText(std::u16string_view text);
 
+// HtmlText(text) with the characters in `marks` wrapped in
+// <span class="red">, one mark around each run of marked characters. The
+// ranges count UTF-16 code units of text, before escaping, so the marks fall
+// on the right characters whatever the text holds.
+std::u16string MarkedHtml(std::u16string_view text, const std::vector<TextRange>& marks);
+
+// The runs of positions at which s1 differs from s0; none when the two
+// differ in length.
+std::vector<TextRange> ChangedRanges(std::u16string_view s0, std::u16string_view s1);
+
 // The page's lines in order, without line ends. A step is listed when its
 // flag is set; its text shows the characters that differ from the step before
 // as marked runs (unmarked when the lengths differ), step 41 its voiced
-// syllables. Every inserted text is escaped after its marks are placed, so
-// the marks fall on the right characters whatever the text holds.
+// syllables. Every inserted text is escaped.
 std::vector<std::u16string> StepReportLines(const LastPronun& last);
 
 // The page file: UTF-16 little-endian with byte-order mark, CR LF after every

@@ -1,6 +1,7 @@
 #include "engine/word_lists.h"
 
 #include "engine/comma_text.h"
+#include "engine/replace_plan.h"
 
 #include <chrono>
 #if defined(__unix__)
@@ -28,8 +29,7 @@ std::u16string decodeUtf16(std::string_view bytes, bool bigEndian) {
 }
 
 bool switchedOn(ListId id, std::u16string_view f0) {
-    // KoyuSusi.txt uses "2" for a second kind of entry, not for "off".
-    return f0 == u"1" || (id == ListId::KoyuSusi && f0 == u"2");
+    return f0 == u"1" || (ListInfo(id).secondKind && f0 == u"2");
 }
 
 // The whole file, or nothing when it cannot be read.
@@ -47,30 +47,6 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }
 
 } // namespace
-
-std::string_view ListFileName(ListId id) {
-    static constexpr std::array<std::string_view, kListCount> kNames{
-        "KRspecial.txt",    "TempProtect.txt",    "RieulGokan.txt",     "RemoveWakachi1.txt",
-        "KoyuSusi.txt",     "NInsert.txt",        "HFstNeed.txt",       "HFstNeedHada.txt",
-        "NotRyuonNN.txt",   "KoyuGosei.txt",      "NouonSetsubiji.txt", "NouonKanjigo.txt",
-        "NouonRFuture.txt", "NouonRFrequent.txt", "WiToI.txt",          "InsideVowel.txt",
-        "JyosiGobi.txt",    "NouonNMGokan.txt",   "KTSCGobi.txt",       "NouonRpRTGokan.txt",
-        "RKGokan.txt",      "VowelWord.txt",
-    };
-    return kNames[static_cast<std::size_t>(id)];
-}
-
-std::size_t ListMinFields(ListId id) {
-    switch (id) {
-    case ListId::HFstNeedHada:
-    case ListId::NouonKanjigo:
-    case ListId::JyosiGobi:
-    case ListId::VowelWord:
-        return 2;
-    default:
-        return 3;
-    }
-}
 
 std::u16string DecodeListText(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE")) return decodeUtf16(bytes.substr(2), false);
@@ -98,6 +74,15 @@ std::vector<ListEntry> ParseWordList(std::string_view bytes, ListId id) {
         if (i < n) ++i;
     }
     return entries;
+}
+
+const ReplacePlan& WordLists::plan(ListId key, const std::function<ReplacePlan()>& build) const {
+    CachedPlan& c = plans_[static_cast<std::size_t>(key)];
+    if (!c.plan || c.generation != generation_) {
+        c.plan = std::make_shared<const ReplacePlan>(build());
+        c.generation = generation_;
+    }
+    return *c.plan;
 }
 
 // One system call per file in the usual case.

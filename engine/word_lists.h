@@ -5,10 +5,12 @@
 #include "engine/folder_watch.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <filesystem>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,38 +19,68 @@ namespace kirogi {
 
 class ReplacePlan;
 
+// The rule word lists, one row each: the list's name, its file in the table
+// folder, the fewest fields (F0 included) a line needs to be used (2 for the
+// lists of single words, 3 for the pattern / replacement lists), and whether
+// an F0 of "2" switches a line on as a second kind of entry (KoyuSusi.txt)
+// rather than off. Adding a list is adding a row.
+#define KIROGI_WORD_LISTS(ROW)                                                                     \
+    ROW(KRspecial, "KRspecial.txt", 3, false)                                                      \
+    ROW(TempProtect, "TempProtect.txt", 3, false)                                                  \
+    ROW(RieulGokan, "RieulGokan.txt", 3, false)                                                    \
+    ROW(RemoveWakachi1, "RemoveWakachi1.txt", 3, false)                                            \
+    ROW(KoyuSusi, "KoyuSusi.txt", 3, true)                                                         \
+    ROW(NInsert, "NInsert.txt", 3, false)                                                          \
+    ROW(HFstNeed, "HFstNeed.txt", 3, false)                                                        \
+    ROW(HFstNeedHada, "HFstNeedHada.txt", 2, false)                                                \
+    ROW(NotRyuonNN, "NotRyuonNN.txt", 3, false)                                                    \
+    ROW(KoyuGosei, "KoyuGosei.txt", 3, false)                                                      \
+    ROW(NouonSetsubiji, "NouonSetsubiji.txt", 3, false)                                            \
+    ROW(NouonKanjigo, "NouonKanjigo.txt", 2, false)                                                \
+    ROW(NouonRFuture, "NouonRFuture.txt", 3, false)                                                \
+    ROW(NouonRFrequent, "NouonRFrequent.txt", 3, false)                                            \
+    ROW(WiToI, "WiToI.txt", 3, false)                                                              \
+    ROW(InsideVowel, "InsideVowel.txt", 3, false)                                                  \
+    ROW(JyosiGobi, "JyosiGobi.txt", 2, false)                                                      \
+    ROW(NouonNMGokan, "NouonNMGokan.txt", 3, false)                                                \
+    ROW(KTSCGobi, "KTSCGobi.txt", 3, false)                                                        \
+    ROW(NouonRpRTGokan, "NouonRpRTGokan.txt", 3, false)                                            \
+    ROW(RKGokan, "RKGokan.txt", 3, false)                                                          \
+    ROW(VowelWord, "VowelWord.txt", 2, false)
+
 enum class ListId {
-    KRspecial,
-    TempProtect,
-    RieulGokan,
-    RemoveWakachi1,
-    KoyuSusi,
-    NInsert,
-    HFstNeed,
-    HFstNeedHada,
-    NotRyuonNN,
-    KoyuGosei,
-    NouonSetsubiji,
-    NouonKanjigo,
-    NouonRFuture,
-    NouonRFrequent,
-    WiToI,
-    InsideVowel,
-    JyosiGobi,
-    NouonNMGokan,
-    KTSCGobi,
-    NouonRpRTGokan,
-    RKGokan,
-    VowelWord,
+#define KIROGI_LIST_ID(name, file, minFields, secondKind) name,
+    KIROGI_WORD_LISTS(KIROGI_LIST_ID)
+#undef KIROGI_LIST_ID
 };
-constexpr std::size_t kListCount = 22;
 
-// File name of a list in the table folder ("KRspecial.txt", ...).
-std::string_view ListFileName(ListId id);
+struct WordListInfo {
+    ListId id;
+    std::string_view fileName; // "KRspecial.txt", ...
+    std::size_t minFields;
+    bool secondKind;
+};
 
-// The fewest fields (F0 included) a line of the list needs to be used: 2 for
-// the lists of single words, 3 for the pattern / replacement lists.
-std::size_t ListMinFields(ListId id);
+inline constexpr WordListInfo kWordLists[] = {
+#define KIROGI_LIST_INFO(name, file, minFields, secondKind)                                        \
+    {ListId::name, file, minFields, secondKind},
+    KIROGI_WORD_LISTS(KIROGI_LIST_INFO)
+#undef KIROGI_LIST_INFO
+};
+#undef KIROGI_WORD_LISTS
+inline constexpr std::size_t kListCount = std::size(kWordLists);
+
+constexpr const WordListInfo& ListInfo(ListId id) {
+    return kWordLists[static_cast<std::size_t>(id)];
+}
+// File name of a list in the table folder.
+constexpr std::string_view ListFileName(ListId id) {
+    return ListInfo(id).fileName;
+}
+// The fewest fields (F0 included) a line of the list needs to be used.
+constexpr std::size_t ListMinFields(ListId id) {
+    return ListInfo(id).minFields;
+}
 
 // One accepted line of a list: its fields F0, F1, F2, ... (at least the
 // list's minimum number of fields, F0 "1", or "1" / "2" for KoyuSusi.txt).
@@ -95,9 +127,10 @@ public:
         ++generation_;
     }
 
-    // The replacement plan a rule derives from the lists, built by build() the
-    // first time and again whenever any list has been read anew since.
-    const ReplacePlan& plan(std::size_t slot, const std::function<ReplacePlan()>& build) const;
+    // The replacement plan a rule derives from the lists, kept under the list
+    // it is chiefly built from (one plan per list at most); built by build()
+    // the first time and again whenever any list has been read anew since.
+    const ReplacePlan& plan(ListId key, const std::function<ReplacePlan()>& build) const;
 
 private:
     struct Stamp {
@@ -118,8 +151,8 @@ private:
         std::uint64_t generation = 0;
         std::shared_ptr<const ReplacePlan> plan;
     };
-    mutable std::vector<CachedPlan> plans_;
-    std::vector<std::filesystem::path> paths_; // the 22 files, once the folder is known
+    mutable std::array<CachedPlan, kListCount> plans_;
+    std::vector<std::filesystem::path> paths_; // the lists' files, once the folder is known
     std::array<std::vector<ListEntry>, kListCount> lists_;
     // The stamp of each file as it was when its entries were read, valid
     // where read_ is set.

@@ -115,6 +115,24 @@ TEST_F(CliTest, PrintsTheFullStepTrace) {
     }
 }
 
+// The trace is plain text: step 41 shows the reading without the report's
+// voicing marks, and the user's text comes out as it went in.
+TEST_F(CliTest, TraceStepTextsArePlain) {
+    const struct {
+        const char* args;
+        const char* step41;
+    } cases[] = {
+        {"--trace 바다", "바다"},
+        {"--trace '\"가다\" <b>&'", "\"가다\" <b>&"},
+        {"--trace 한국어", "한구거"},
+    };
+    for (const auto& c : cases) {
+        const auto v = lines(run(c.args).out);
+        ASSERT_EQ(v.size(), 1u + kirogi::kStepCount) << c.args;
+        EXPECT_EQ(v[1 + 41], std::string("41\t有声音化\t1\t") + c.step41) << c.args;
+    }
+}
+
 TEST_F(CliTest, RejectsBadArguments) {
     struct Case {
         const char* args;

@@ -22,6 +22,7 @@ TEST(Pipeline, RecordsEveryStepWhenNoRuleFires) {
         }
     }
     EXPECT_EQ(U8(r.trace.StepStr[41]), "ABC 다리"); // ㄹ is never marked as voiced
+    EXPECT_TRUE(r.trace.VoicedMarks.empty());
     EXPECT_EQ(U8(r.trace.StepStr[42]), "ABC 다리");
     EXPECT_EQ(U8(r.yomih), "ABC 다리");
     EXPECT_EQ(U8(r.mid), "ABC 다리");
@@ -48,7 +49,8 @@ TEST(Pipeline, ProducesTranscriptionsAndVoicingMarks) {
     EXPECT_EQ(U8(r.ipa), "hangugɔ");
     EXPECT_EQ(U8(r.kana), "ハングゴ");
     EXPECT_EQ(U8(r.usei), "122");
-    EXPECT_EQ(U8(r.trace.StepStr[41]), "한<span class=\"red\">구거</span>");
+    EXPECT_EQ(U8(r.trace.StepStr[41]), "한구거");
+    EXPECT_EQ(r.trace.VoicedMarks, (std::vector<TextRange>{{1, 3}}));
 }
 
 TEST(Pipeline, KeepsQuotesAndBracketsAndEdgeSpaces) {
@@ -89,6 +91,42 @@ TEST(Pipeline, SurvivesArbitraryText) {
     const PronunResult r = convert(big);
     EXPECT_GT(r.yomih.size(), 90000u);
     EXPECT_EQ(r.usei.size(), r.yomih.size());
+}
+
+// Jamo that come in on their own stay in the reading Hangul, and reach the
+// kana and the IPA as they came wherever those have no rendering for them;
+// what the tables do render is rendered as ever.
+TEST(Pipeline, LoneJamoPassThroughWhereTheyHaveNoRendering) {
+    const struct {
+        const char16_t* text;
+        const char16_t* yomih;
+        const char16_t* kana;
+        const char16_t* ipa;
+    } cases[] = {
+        {u"\u1100", u"\u1100", u"\u1100", u"k"},
+        {u"\u1100 \u1161", u"\u1100 \u1161", u"\u1100 \u1161", u"k a"},
+        {u"\u1100\u1100\u1161", u"\u1100가", u"\u1100カ", u"kka"},
+        // A syllable with a lone vowel after it stays in jamo.
+        {u"가\u1161 나\u1175", u"\u1100\u1161\u1161 \u1102\u1161\u1175", u"カ\u1161 ナ\u1175",
+         u"kaa nai"},
+        {u"\u110F \u110B", u"\u110F \u110B", u"\u110Fʰ \u110B", u"kʰ "},
+        {u"아 \u11A8", u"아 \u11A8", u"ア ㇰ", u"a ᵏ"},
+        // Old jamo, the fillers, the compatibility, extended and half-width
+        // letters are not rendered anywhere.
+        {u"\u1113\u1176\u11C3 \u115F\u1160", u"\u1113\u1176\u11C3 \u115F\u1160",
+         u"\u1113\u1176\u11C3 \u115F\u1160", u"\u1113\u1176\u11C3 \u115F\u1160"},
+        {u"ㄱㅏ \uA960\uD7B0\uD7CB \uFFA1\uFFC2", u"ㄱㅏ \uA960\uD7B0\uD7CB \uFFA1\uFFC2",
+         u"ㄱㅏ \uA960\uD7B0\uD7CB \uFFA1\uFFC2", u"ㄱㅏ \uA960\uD7B0\uD7CB \uFFA1\uFFC2"},
+        // Syllables next to them are rendered as ever.
+        {u"한국어 \u1100", u"한구거 \u1100", u"ハングゴ \u1100", u"hangugɔ k"},
+    };
+    for (const auto& c : cases) {
+        const PronunResult r = convert(c.text);
+        SCOPED_TRACE(U8(c.text));
+        EXPECT_EQ(U8(r.yomih), U8(c.yomih));
+        EXPECT_EQ(U8(r.kana), U8(c.kana));
+        EXPECT_EQ(U8(r.ipa), U8(c.ipa));
+    }
 }
 
 TEST(Pipeline, TraceClearEmptiesEverything) {

@@ -34,20 +34,6 @@ EngineOptions options(bool dvs, bool ji = true, bool geki = true, bool rmTsu = t
     return opt;
 }
 
-// "[" and "]" in an expectation stand for the opening and closing mark.
-std::string marked(std::string s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '[')
-            out += "<span class=\"red\">";
-        else if (c == ']')
-            out += "</span>";
-        else
-            out += c;
-    }
-    return out;
-}
-
 struct TextCase {
     const char* text;
     EngineOptions opt;
@@ -130,7 +116,7 @@ TEST(RenderText, StrayInitialWithoutVowel) {
     const std::u16string text{u'\u110E', u' ', u'\u1101', u'\u110E'};
     const Rendered r = render(options(true), text);
     EXPECT_EQ(r.ipa, "ʧʰ ˀkʧʰ");
-    EXPECT_EQ(r.kana, "ʰ ʰ");
+    EXPECT_EQ(r.kana, "\u110Eʰ \u1101\u110Eʰ"); // the jamo pass through
     EXPECT_EQ(r.usei, "1011");
 }
 
@@ -268,51 +254,6 @@ TEST(RenderKanaSeiKei, CleanUpOrderAndSinglePass) {
         EXPECT_EQ(U8(KanaSeiKei(options(true, true, true, c.rmTsu), U16(c.in))), c.out);
     }
     EXPECT_EQ(U8(IPASeikei(U16("palro lr"))), "pallo ll");
-}
-
-TEST(RenderRefNumUsei, MarksVoicedRuns) {
-    struct Case {
-        const char* text;
-        const char* digits;
-        const char* expected;
-    };
-    const std::vector<Case> cases = {
-        {"", "", ""},
-        {"가다", "22", "[가다]"},
-        {"한구거", "122", "한[구거]"},
-        {"아가나", "121", "아[가]나"},
-        {"가 다", "202", "[가] [다]"},
-        {"ABC 다리", "000011", "ABC 다리"},
-        // Characters beyond the digits count as not Hangul.
-        {"가다라", "12", "가[다]라"},
-        {"가다", "", "가다"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(U8(getRefNumUsei(U16(c.text), U16(c.digits))), marked(c.expected));
-    }
-}
-
-TEST(RenderRefNumDef, MarksChangedRuns) {
-    struct Case {
-        const char* before;
-        const char* after;
-        const char* expected;
-    };
-    const std::vector<Case> cases = {
-        {"", "", ""},
-        {"학교", "학교", "학교"},
-        {"학교", "학꾜", "학[꾜]"},
-        {"abc", "xbc", "[x]bc"},
-        {"abcd", "xbyz", "[x]b[yz]"},
-        {"abc", "xyz", "[xyz]"},
-        {"ab", "abc", "abc"},
-        {"abc", "ab", "ab"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
-        EXPECT_EQ(U8(getRefNumDef(U16(c.before), U16(c.after))), marked(c.expected));
-    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/hangul.h"
+#include "engine/pronun.h"
 #include "engine/rule_text.h"
 #include "engine/rules.h"
 #include "engine/text_codec.h"
@@ -20,34 +21,11 @@ struct Step {
 
 // Every sound-change step of the two groups, in pipeline order.
 const std::vector<Step>& allSteps() {
-    static const std::vector<Step> steps = {
-        STEP(func_MuonHFst),
-        STEP(func_Wi3VarPlus),
-        STEP(func_KougaionTI),
-        STEP(func_KougaionGTI),
-        STEP(func_KougaionTH),
-        STEP(func_KougaionRT),
-        STEP(func_MuonHPat),
-        STEP(func_MuonHDoublePat),
-        STEP(func_Renon27),
-        STEP(func_GekionHPat),
-        STEP(func_GekionHDoublePat),
-        STEP(func_NouonNMGokan),
-        STEP(func_NouonRpRTGokan),
-        STEP(func_RyuonRN),
-        STEP(func_RyuonRDouble),
-        STEP(func_RyuonNR),
-        STEP(func_PatRK),
-        STEP(func_Renon7Word),
-        STEP(func_Renon7),
-        STEP(func_Ye2Var),
-        STEP(func_NouonMain),
-        STEP(func_BionRFst),
-        STEP(func_BionRFst2Step),
-        STEP(func_BionMain),
-        STEP(func_GekionHFst),
-        STEP(func_PatNorm),
-    };
+    static const std::vector<Step> steps = [] {
+        std::vector<Step> v;
+        for (int i = 15; i <= 40; ++i) v.push_back({Steps()[i].procedure, Steps()[i].run});
+        return v;
+    }();
     return steps;
 }
 
