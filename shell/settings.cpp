@@ -149,6 +149,12 @@ const std::array<RngKey, kRngKeyCount>& RngKeys() {
     return kKeys;
 }
 
+bool EngineOptions::*EngineOptionOf(std::string_view key) {
+    for (const RngKey& k : kKeys)
+        if (auto* m = std::get_if<bool EngineOptions::*>(&k.member); m && k.key == key) return *m;
+    return nullptr;
+}
+
 void Settings::InitVars() {
     for (const RngKey& k : kKeys) {
         if (auto* m = std::get_if<std::u16string Settings::*>(&k.member))
