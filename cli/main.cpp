@@ -2,6 +2,7 @@
 #include "engine/pronun.h"
 #include "engine/text_codec.h"
 #include "shell/folders.h"
+#include "shell/settings.h"
 #include "tools/devset.h"
 
 #include <cstdio>
@@ -11,11 +12,13 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 namespace {
 
-constexpr const char* kHelp =
+// The help text; "{options}" stands for the pronunciation options' keys.
+constexpr std::string_view kHelp =
     "使い方: kirogi-pron [--yomi | --kana | --ipa] [--trace] [--tables DIR]\n"
     "                    [--option NAME=0|1]... [--score FILE] [TEXT...]\n"
     "\n"
@@ -28,8 +31,8 @@ constexpr const char* kHelp =
     "  --ipa           発音記号だけを出力する\n"
     "  --trace         変換ごとに 43 の手順 (番号、名前、変化の有無、テキスト) を出力する\n"
     "  --tables DIR    規則単語リストのフォルダ (既定: ユーザーのフォルダ、なければ同梱のもの)\n"
-    "  --option N=V    発音オプションを設定する (N: HFstMuonFlg, Geki_h_Flg, Ji_Flg,\n"
-    "                  DV_S_Flg, RMHTsuFlg; V: 0 または 1)\n"
+    "  --option N=V    発音オプション N を設定する (V: 0 または 1)。N は設定ファイルのキー:\n"
+    "                  {options}\n"
     "  --score FILE    発音の開発用データ (分類<TAB>原文<TAB>正解...) で正解率を測る\n"
     "  --help          この説明を表示する\n"
     "\n"
@@ -42,10 +45,11 @@ constexpr const char* kHelp =
     "--trace also prints the 43 steps of each conversion (number, name, changed\n"
     "flag, text). --tables names the rule word list folder (default: the user's\n"
     "table folder, else the shipped one). --option sets one pronunciation option\n"
-    "by its settings key. --score FILE converts a development set (lines of\n"
-    "category<TAB>text<TAB>accepted pronunciations) and prints the accuracy per\n"
-    "category and every failure. Input that is not valid UTF-8 is reported on\n"
-    "standard error and the exit status is 1; the other lines are still converted.\n";
+    "by its settings key: {options}.\n"
+    "--score FILE converts a development set (lines of category<TAB>text<TAB>\n"
+    "accepted pronunciations) and prints the accuracy per category and every\n"
+    "failure. Input that is not valid UTF-8 is reported on standard error and the\n"
+    "exit status is 1; the other lines are still converted.\n";
 
 enum class Output { All, Yomi, Kana, Ipa };
 
@@ -58,19 +62,28 @@ struct Args {
     std::optional<std::string> score;
 };
 
+std::string helpText() {
+    std::string options;
+    for (const kirogi::RngKey& k : kirogi::RngKeys()) {
+        if (!std::holds_alternative<bool kirogi::EngineOptions::*>(k.member)) continue;
+        if (!options.empty()) options += ", ";
+        options += k.key;
+    }
+    std::string help(kHelp);
+    for (std::size_t at; (at = help.find("{options}")) != std::string::npos;)
+        help.replace(at, std::string_view("{options}").size(), options);
+    return help;
+}
+
+// NAME=0 or NAME=1, NAME being a pronunciation option's settings key.
 bool setOption(kirogi::EngineOptions& o, std::string_view spec) {
     const auto eq = spec.find('=');
     if (eq == std::string_view::npos) return false;
-    const std::string_view name = spec.substr(0, eq);
     const std::string_view value = spec.substr(eq + 1);
     if (value != "0" && value != "1") return false;
-    const bool on = value == "1";
-    if (name == "HFstMuonFlg") o.HFstMuonFlg = on;
-    else if (name == "Geki_h_Flg") o.Geki_h_Flg = on;
-    else if (name == "Ji_Flg") o.Ji_Flg = on;
-    else if (name == "DV_S_Flg") o.DV_S_Flg = on;
-    else if (name == "RMHTsuFlg") o.RMHTsuFlg = on;
-    else return false;
+    bool kirogi::EngineOptions::*const option = kirogi::EngineOptionOf(spec.substr(0, eq));
+    if (!option) return false;
+    o.*option = value == "1";
     return true;
 }
 
@@ -107,7 +120,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--") {
             onlyTexts = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << kHelp;
+            std::cout << helpText();
             return 0;
         } else if (arg == "--yomi") {
             a.output = Output::Yomi;

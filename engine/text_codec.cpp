@@ -107,4 +107,35 @@ std::u16string U16(std::string_view in) {
 
 std::string U8(std::u16string_view in) { return Utf16ToUtf8(in); }
 
+std::u16string DecodeTextFile(std::string_view bytes, Unmarked unmarked) {
+    const auto utf16 = [](std::string_view b, bool bigEndian) {
+        std::u16string out;
+        out.reserve(b.size() / 2);
+        for (std::size_t i = 0; i + 1 < b.size(); i += 2) {
+            const auto first = static_cast<unsigned char>(b[i]);
+            const auto second = static_cast<unsigned char>(b[i + 1]);
+            out += static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+        }
+        return out;
+    };
+    if (bytes.starts_with("\xEF\xBB\xBF")) return U16(bytes.substr(3));
+    if (bytes.starts_with("\xFF\xFE")) return utf16(bytes.substr(2), false);
+    if (bytes.starts_with("\xFE\xFF")) return utf16(bytes.substr(2), true);
+    return unmarked == Unmarked::Utf8 ? U16(bytes) : utf16(bytes, false);
+}
+
+std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
+    std::vector<std::u16string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        lines.push_back(text.substr(start, end - start));
+        if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n') ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
 } // namespace kirogi

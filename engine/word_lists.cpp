@@ -17,17 +17,6 @@
 namespace kirogi {
 namespace {
 
-std::u16string decodeUtf16(std::string_view bytes, bool bigEndian) {
-    std::u16string out;
-    out.reserve(bytes.size() / 2);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto b0 = static_cast<unsigned char>(bytes[i]);
-        const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
-        out += static_cast<char16_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0);
-    }
-    return out;
-}
-
 bool switchedOn(ListId id, std::u16string_view f0) {
     return f0 == u"1" || (ListInfo(id).secondKind && f0 == u"2");
 }
@@ -49,29 +38,17 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 } // namespace
 
 std::u16string DecodeListText(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE")) return decodeUtf16(bytes.substr(2), false);
-    if (bytes.starts_with("\xFE\xFF")) return decodeUtf16(bytes.substr(2), true);
-    if (bytes.starts_with("\xEF\xBB\xBF")) return U16(bytes.substr(3));
-    return decodeUtf16(bytes, false);
+    return DecodeTextFile(bytes, Unmarked::Utf16LE);
 }
 
 std::vector<ListEntry> ParseWordList(std::string_view bytes, ListId id) {
     const std::u16string text = DecodeListText(bytes);
     const std::size_t minFields = ListMinFields(id);
     std::vector<ListEntry> entries;
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        std::size_t end = i;
-        while (end < n && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        ListEntry fields = SplitCommaText(std::u16string_view(text).substr(i, end - i));
+    for (const std::u16string_view line : SplitLines(text)) {
+        ListEntry fields = SplitCommaText(line);
         if (fields.size() >= minFields && switchedOn(id, fields[0]))
             entries.push_back(std::move(fields));
-        // CR LF, LF and CR each end one line.
-        i = end;
-        if (i < n && text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-        if (i < n) ++i;
     }
     return entries;
 }

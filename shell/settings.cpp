@@ -82,39 +82,6 @@ constexpr std::array<RngKey, kRngKeyCount> kKeys = {
     engineFlag("RMHTsuFlg", &E::RMHTsuFlg, true),
 };
 
-// Calls f for every line of text; lines end at CR LF, CR or LF.
-template <class F> void forEachLine(std::u16string_view text, F f) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        f(text.substr(start, end - start));
-        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() &&
-            text[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
-    }
-}
-
-std::u16string decodeUtf16(std::string_view bytes, bool bigEndian) {
-    std::u16string out;
-    out.reserve(bytes.size() / 2);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto lo = static_cast<unsigned char>(bytes[i + (bigEndian ? 1 : 0)]);
-        const auto hi = static_cast<unsigned char>(bytes[i + (bigEndian ? 0 : 1)]);
-        out += static_cast<char16_t>(lo | (hi << 8));
-    }
-    return out;
-}
-
-std::u16string decodeRng(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return U16(bytes.substr(3));
-    if (bytes.starts_with("\xFF\xFE")) return decodeUtf16(bytes.substr(2), false);
-    if (bytes.starts_with("\xFE\xFF")) return decodeUtf16(bytes.substr(2), true);
-    return U16(bytes);
-}
-
 // A decimal integer with an optional sign that fits 32 bits.
 std::optional<int> parseInt(std::u16string_view s) {
     if (s.empty() || s.size() > 32) return std::nullopt;
@@ -182,6 +149,12 @@ const std::array<RngKey, kRngKeyCount>& RngKeys() {
     return kKeys;
 }
 
+bool EngineOptions::*EngineOptionOf(std::string_view key) {
+    for (const RngKey& k : kKeys)
+        if (auto* m = std::get_if<bool EngineOptions::*>(&k.member); m && k.key == key) return *m;
+    return nullptr;
+}
+
 void Settings::InitVars() {
     for (const RngKey& k : kKeys) {
         if (auto* m = std::get_if<std::u16string Settings::*>(&k.member))
@@ -196,9 +169,9 @@ void Settings::InitVars() {
 }
 
 std::vector<std::u16string> RngLines(std::string_view bytes) {
-    std::vector<std::u16string> lines;
-    forEachLine(decodeRng(bytes), [&](std::u16string_view line) { lines.emplace_back(line); });
-    return lines;
+    const std::u16string text = DecodeTextFile(bytes, Unmarked::Utf8);
+    const std::vector<std::u16string_view> lines = SplitLines(text);
+    return {lines.begin(), lines.end()};
 }
 
 
@@ -225,12 +198,13 @@ void Settings::ReadRngText(std::string_view bytes) {
         return m;
     }();
     std::array<std::optional<std::u16string>, kRngKeyCount> values;
-    forEachLine(decodeRng(bytes), [&](std::u16string_view line) {
+    const std::u16string text = DecodeTextFile(bytes, Unmarked::Utf8);
+    for (const std::u16string_view line : SplitLines(text)) {
         std::vector<std::u16string> f = SplitCommaText(beforeNul(line), 2);
-        if (f.size() != 2) return;
+        if (f.size() != 2) continue;
         const auto it = index.find(f[0]);
         if (it != index.end() && !values[it->second]) values[it->second] = std::move(f[1]);
-    });
+    }
     for (std::size_t i = 0; i < kKeys.size(); ++i)
         apply(*this, kKeys[i], values[i].value_or(u""));
 }

@@ -102,6 +102,10 @@ inline constexpr std::size_t kRngKeyCount = 42;
 // The key table, in file order.
 const std::array<RngKey, kRngKeyCount>& RngKeys();
 
+// The pronunciation option kept under key (case-sensitive); nullptr when key
+// is not one of the pronunciation options' keys.
+bool EngineOptions::*EngineOptionOf(std::string_view key);
+
 // The file's lines: decoded by byte-order mark (UTF-8, UTF-16 LE or BE),
 // else as UTF-8 with U+FFFD for bad bytes; split at CR LF, CR or LF.
 std::vector<std::u16string> RngLines(std::string_view bytes);

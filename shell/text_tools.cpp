@@ -29,6 +29,8 @@ std::u16string CodeCheckerText(std::u16string_view text, bool hex, ToolSource so
     if (text.empty()) return {};
     std::u16string out(sourceName(source));
     out += u" コード： ";
+    // "/" and at most five digits for every unit: one allocation.
+    out.reserve(out.size() + text.size() * 6);
     for (char16_t c : text) {
         out += u'/';
         if (hex)

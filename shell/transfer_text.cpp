@@ -68,8 +68,14 @@ void AppendHexCodeUnit(std::u16string& out, char16_t unit) {
 }
 
 void AppendDecCodeUnit(std::u16string& out, char16_t unit) {
-    for (char c : std::to_string(unit))
-        out += static_cast<char16_t>(c);
+    char16_t digits[5]; // 65535 at the most
+    std::size_t n = 0;
+    unsigned value = unit;
+    do {
+        digits[n++] = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (n > 0) out += digits[--n];
 }
 
 std::u16string Conv16Uni(std::u16string_view text) {

@@ -133,10 +133,32 @@ TEST_F(CliTest, TraceStepTextsArePlain) {
     }
 }
 
+// Each option by its settings key, switched off and on, on a text where it
+// shows; the help names every key.
+TEST_F(CliTest, SetsEachOptionByItsSettingsKey) {
+    const struct {
+        const char *key, *text, *off, *on;
+    } cases[] = {
+        {"Geki_h_Flg", "치", "チ", "チʰ"},
+        {"HFstMuonFlg", "영화", "ヨンファ", "ヨンワ"},
+        {"Ji_Flg", "아지", "アヂ", "アジ"},
+        {"DV_S_Flg", "괜찮다", "クェンチʰャンタʰ", "ケンチʰャンタʰ"},
+        {"RMHTsuFlg", "까치", "ッカチʰ", "カチʰ"},
+    };
+    const std::string help = run("--help").out;
+    for (const auto& c : cases) {
+        const std::string option = std::string("--kana --option ") + c.key;
+        EXPECT_EQ(run(option + "=0 " + c.text).out, std::string(c.off) + "\n") << c.key;
+        EXPECT_EQ(run(option + "=1 " + c.text).out, std::string(c.on) + "\n") << c.key;
+        EXPECT_NE(help.find(c.key), std::string::npos) << c.key;
+    }
+}
+
 TEST_F(CliTest, RejectsBadArguments) {
     struct Case {
         const char* args;
     } cases[] = {{"--option Ji_Flg=2"}, {"--option Nope=1"}, {"--bogus"}, {"--option"},
+                 {"--option ji_flg=1"}, {"--option MainRestoreFlg=1"}, {"--option =1"},
                  {"--tables /nonexistent/kirogi x"}};
     for (const auto& c : cases) {
         const Result r = run(c.args);

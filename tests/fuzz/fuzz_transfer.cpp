@@ -1,7 +1,8 @@
 // The transfer's clipboard forms and target titles on arbitrary UTF-16 text
 // (other programs' window titles, whatever the user typed or pasted): the
 // references decode back to the text, RTF stays ASCII with balanced groups,
-// no CR leaves as plain text, and a cut title never ends inside a pair.
+// no CR leaves as plain text, and a cut title is the title's start, never
+// ending inside a pair.
 #include "shell/transfer_target.h"
 #include "shell/transfer_text.h"
 
@@ -65,10 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     windows.foreground = kirogi::ForeignWindow{1, text};
     kirogi::TransferTarget target;
     target.Track(windows);
+    // A long title loses its end, one unit more when the cut would fall
+    // inside a pair; a lone surrogate of the title itself may stay.
     const std::u16string& title = target.ForWin.title;
-    if (title.size() > kirogi::kTargetTitleLength) std::abort();
-    if (!title.empty() && title.size() < text.size() && title.back() >= 0xD800 &&
-        title.back() <= 0xDBFF)
-        std::abort();
+    if (text.size() <= kirogi::kTargetTitleLength) {
+        if (title != text) std::abort();
+    } else {
+        if (title.size() != kirogi::kTargetTitleLength &&
+            title.size() != kirogi::kTargetTitleLength - 1)
+            std::abort();
+        if (text.compare(0, title.size(), title) != 0) std::abort();
+        const char16_t last = title.back(), next = text[title.size()];
+        if (last >= 0xD800 && last <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) std::abort();
+    }
     return 0;
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace kirogi {
 namespace {
 
@@ -261,6 +263,24 @@ TEST(ShippedData, SampleWordBooksAreWellFormed) {
         }
         EXPECT_EQ(files, 1) << book;
     }
+}
+
+// The step report is UTF-16, and a browser reads a linked style sheet in the
+// page's encoding unless the sheet names its own: without "@charset" as its
+// very first bytes (no byte-order mark before it) every rule is lost.
+TEST(ShippedData, EveryStyleSheetNamesItsCharset) {
+    int sheets = 0;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(KIROGI_SOURCE_DATA_DIR))) {
+        std::string ext = e.path().extension().string();
+        for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!e.is_regular_file() || ext != ".css") continue;
+        ++sheets;
+        const std::string bytes = readFile(e.path());
+        EXPECT_TRUE(bytes.starts_with("@charset \"UTF-8\";\n") ||
+                    bytes.starts_with("@charset \"UTF-8\";\r\n"))
+            << e.path() << " starts with " << bytes.substr(0, 40);
+    }
+    EXPECT_GT(sheets, 0) << "no style sheet under " << KIROGI_SOURCE_DATA_DIR;
 }
 
 } // namespace
