@@ -2,6 +2,7 @@
 
 #include "engine/text_codec.h"
 #include "platform/qt_text.h"
+#include "platform/window_frame.h"
 #include "shell/atomic_file.h"
 #include "shell/text_tools.h"
 #include "ui/folder_page.h"
@@ -15,6 +16,7 @@
 #include "ui/transfer_bar.h"
 #include "ui/word_list_pane.h"
 
+#include <QWindow>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,9 +30,11 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace kirogi {
 namespace {
@@ -205,10 +209,11 @@ void TMainFrm::PlaceWindow() {
     const QRect area = s ? s->geometry() : QRect(0, 0, 1024, 768);
     if (RestoresGeometry(settings_, area.width(), area.height())) {
         resize(settings_.MainFrmWidth, settings_.MainFrmHeight);
-        move(settings_.MainFrmLeft, settings_.MainFrmTop);
+        PlaceFrame({settings_.MainFrmLeft, settings_.MainFrmTop});
     } else {
         resize(kDesignSize);
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+        PlaceFrame({area.x() + (area.width() - width()) / 2,
+                    area.y() + (area.height() - height()) / 2});
     }
     // The lower pages keep their designed height where the upper area still
     // gets all it needs; the upper area takes the rest.
@@ -219,6 +224,24 @@ void TMainFrm::PlaceWindow() {
     const int lower = std::clamp(total - upperNeeds, lowerPages_->minimumSizeHint().height(),
                                  kLowerPagesHeight);
     splitter_->setSizes({std::max(1, total - lower), lower});
+}
+
+// Puts the window's frame (not its inside) at corner. A window manager
+// places a new window's inside where it was asked to and only then says how
+// large its frame is, so once the frame is known the window is moved again;
+// otherwise it would creep by its title bar at every start.
+void TMainFrm::PlaceFrame(QPoint corner) {
+    move(corner);
+    auto* check = new QTimer(this);
+    check->setInterval(25);
+    auto tries = std::make_shared<int>(0);
+    connect(check, &QTimer::timeout, this, [this, check, corner, tries] {
+        const QPoint frame = FramePosition(*this);
+        const bool framed = windowHandle() && !windowHandle()->frameMargins().isNull();
+        if (framed && frame != corner) move(corner);
+        if (framed || ++*tries > 80) check->deleteLater();
+    });
+    check->start();
 }
 
 // The loaded options into the controls; each runs its handler as a click
@@ -232,8 +255,10 @@ void TMainFrm::SetValueToCompo() {
 }
 
 void TMainFrm::closeEvent(QCloseEvent* event) {
-    settings_.MainFrmLeft = x();
-    settings_.MainFrmTop = y();
+    // The frame's place, which the next start gives back to the frame.
+    const QPoint frame = FramePosition(*this);
+    settings_.MainFrmLeft = frame.x();
+    settings_.MainFrmTop = frame.y();
     settings_.MainFrmWidth = width();
     settings_.MainFrmHeight = height();
     settings_.PCon1Height = lowerPages_->height();

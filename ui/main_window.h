@@ -125,6 +125,7 @@ private:
     // First show.
     void FirstShow();
     void PlaceWindow();
+    void PlaceFrame(QPoint corner);
     void SetValueToCompo();
 
     // Hand-over between rooms.
