@@ -17,6 +17,7 @@ public:
     void Warning(std::u16string_view text) override;
     bool Confirm(std::u16string_view text) override;
     void Information(std::u16string_view text) override;
+    void ShowText(std::u16string_view text) override;
 
 private:
     QWidget* parent_;

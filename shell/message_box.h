@@ -17,13 +17,16 @@ public:
     // True when the user answers Yes.
     virtual bool Confirm(std::u16string_view text) = 0;
     virtual void Information(std::u16string_view text) = 0;
+    // A result that may be long (code values of a whole text): shown in a
+    // window of its own, scrollable, with every line wrapped and selectable.
+    virtual void ShowText(std::u16string_view text) = 0;
 };
 
 // For tests: records every box and answers confirmations from a script
 // (No once the script is used up).
 class RecordingMessageBoxes : public MessageBoxes {
 public:
-    enum class Kind { Warning, Confirm, Information };
+    enum class Kind { Warning, Confirm, Information, Text };
     struct Shown {
         Kind kind;
         std::u16string text;
@@ -44,6 +47,9 @@ public:
     }
     void Information(std::u16string_view text) override {
         shown.push_back({Kind::Information, {text.begin(), text.end()}});
+    }
+    void ShowText(std::u16string_view text) override {
+        shown.push_back({Kind::Text, {text.begin(), text.end()}});
     }
 };
 

@@ -350,7 +350,7 @@ void TMainFrm::TransferExecute() {
 void TMainFrm::UniCheckerClick(bool hex) {
     const std::u16string shown = CodeCheckerText(SourceField()->SourceText(false), hex,
                                                  ToolSourceOf(IPASelectFlg, settings_.KanaFlg));
-    if (!shown.empty()) boxes_.Information(shown);
+    if (!shown.empty()) boxes_.ShowText(shown);
 }
 
 void TMainFrm::CountClick() {

@@ -442,7 +442,9 @@ private slots:
         }
     }
 
-    // F2 empties both fields and both buffers; F12 closes the window.
+    // F2 empties both fields and both buffers, and undo brings the Korean
+    // text back, as it does after the training page emptied it; F12 closes
+    // the window.
     void f2ClearsAndF12Closes() {
         auto w = open();
         QVERIFY(w);
@@ -454,8 +456,47 @@ private slots:
         QVERIFY(memo(*w)->toPlainText().isEmpty());
         QVERIFY(line(*w)->text().isEmpty());
         QVERIFY(child<QTextEdit>(*w, "MainBuffer")->toPlainText().isEmpty());
+        QTest::keyClick(memo(*w), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo(*w)->toPlainText(), QStringLiteral("가"));
+
+        auto* pages = child<QTabWidget>(*w, "PageControl2");
+        pages->setCurrentIndex(1);
+        QVERIFY(memo(*w)->toPlainText().isEmpty());
+        pages->setCurrentIndex(0);
+        memo(*w)->setFocus();
+        QTest::keyClick(memo(*w), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo(*w)->toPlainText(), QStringLiteral("가"));
+
         QTest::keyClick(memo(*w), Qt::Key_F12);
         QVERIFY(!w->isVisible());
+    }
+
+    // A long text and its conversion arrive whole: in the pronunciation line,
+    // in the lab's fields and on the clipboard of a transfer.
+    void longConversionsArriveWhole() {
+        auto w = open("TransIndex,3\r\nAutoPasteFlg,0\r\n");
+        QVERIFY(w);
+        QString korean;
+        while (korean.size() < 200000)
+            korean += QStringLiteral("학교에 갔습니다 ");
+        memo(*w)->setPlainText(korean);
+        memo(*w)->setFocus();
+        QTest::keyClick(memo(*w), Qt::Key_F7);
+        const kirogi::LastPronun& r = w->lastPronun();
+        QVERIFY(r.GloIpa.size() > 200000);
+        QCOMPARE(line(*w)->text().size(), qsizetype(r.GloIpa.size()));
+
+        line(*w)->setFocus();
+        QTest::keyClick(line(*w), Qt::Key_F9);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text().size(), qsizetype(r.GloIpa.size()));
+
+        child<QTabWidget>(*w, "PageControl1")->setCurrentIndex(2);
+        QCOMPARE(child<QLineEdit>(*w, "LabeledEdit9")->text().size(), korean.size());
+        child<QToolButton>(*w, "CvBtn")->click();
+        QCOMPARE(child<QLineEdit>(*w, "LabeledEdit5")->text().size(),
+                 qsizetype(w->lastPronun().GloYomih.size()));
+        QCOMPARE(child<QLineEdit>(*w, "LabeledEdit7")->text().size(),
+                 qsizetype(w->lastPronun().GloIpa.size()));
     }
 
     // The font list, the font and size boxes, bold and kana mode.

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -234,6 +235,38 @@ private slots:
         QCOMPARE(seen, QStringList({"サンプルを上書きしますがよろしいですか？", "はい", "いいえ",
                                     "もう一度？", "はい", "いいえ", "フォルダが作れませんでした。",
                                     "OK"}));
+    }
+
+    // A long result (code values of 200,000 characters, one line without a
+    // space) opens in a window that fits the screen, with the whole text
+    // wrapped, scrollable and selectable.
+    void longTextsOpenInAWindowThatFitsTheScreen() {
+        kirogi::QtMessageBoxes boxes;
+        std::u16string text = u"韓国語 コード： ";
+        for (int i = 0; i < 200000; ++i)
+            text += u"&#54620;";
+        QSize size;
+        QString shown;
+        bool readOnly = false;
+        QPlainTextEdit::LineWrapMode wrap = QPlainTextEdit::NoWrap;
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            size = window->frameGeometry().size();
+            auto* view = window->findChild<QPlainTextEdit*>("TextView");
+            QVERIFY(view);
+            shown = view->toPlainText();
+            readOnly = view->isReadOnly();
+            wrap = view->lineWrapMode();
+            window->findChild<QPushButton*>("OkButton")->click();
+        });
+        boxes.ShowText(text);
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY2(size.width() <= screen.width() && size.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        QCOMPARE(shown.size(), qsizetype(text.size()));
+        QVERIFY(readOnly);
+        QCOMPARE(wrap, QPlainTextEdit::WidgetWidth);
     }
 };
 

@@ -443,7 +443,10 @@ private slots:
             return;
         }
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
-        QCOMPARE(boxes_.shown[0].kind, RecordingMessageBoxes::Kind::Information);
+        // The code values have a window of their own; the count is a box.
+        QCOMPARE(boxes_.shown[0].kind, item == QStringLiteral("CountItem")
+                                           ? RecordingMessageBoxes::Kind::Information
+                                           : RecordingMessageBoxes::Kind::Text);
         QCOMPARE(shown(boxes_.shown[0]), box);
         QCOMPARE(line ? kirogi::test::line(*w)->text() : memo(*w)->toPlainText(), text);
     }
