@@ -36,7 +36,7 @@ PronLine::PronLine(Settings& settings, PronunCommands& pron, QWidget* parent)
 }
 
 void PronLine::DefineCompo() {
-    SetPronLineFonts(true);
+    SetPronLineFonts();
     Clear();
 }
 
@@ -55,25 +55,27 @@ void PronLine::ConvPronExecute(std::u16string_view korean) {
 }
 
 void PronLine::ChangePronun() {
-    SetPronLineFonts(true);
+    SetPronLineFonts();
     Clear();
 }
 
+// Cleared, the line goes back to the font of its notation: reading Hangul
+// keeps the Korean font, so that it never shows in the IPA font.
 void PronLine::KanaBoxClick(bool ticked) {
     settings_.KanaFlg = ticked;
-    SetPronLineFonts(false);
+    SetPronLineFonts();
     Clear();
 }
 
 // Katakana in the Japanese font, reading Hangul in the Korean one, IPA in
 // the user's IPA font; the transfer buffer of IPA takes the transfer size.
-QFont PronLine::PronBufferFont(bool honourYHangul) const {
+QFont PronLine::PronBufferFont() const {
     QString name = toQ(settings_.UsrIPAFont);
     int size = settings_.IPATransFontSize;
     if (settings_.KanaFlg) {
         name = QStringLiteral("Yu Gothic UI");
         size = 15;
-    } else if (honourYHangul && settings_.YHangulFlg) {
+    } else if (settings_.YHangulFlg) {
         name = QStringLiteral("Malgun Gothic");
         size = 15;
     }
@@ -81,9 +83,8 @@ QFont PronLine::PronBufferFont(bool honourYHangul) const {
     return family(RichBuffer->font(), name, size);
 }
 
-// The kana check box, when cleared, always goes back to the IPA font.
-void PronLine::SetPronLineFonts(bool honourYHangul) {
-    const QFont buffer = PronBufferFont(honourYHangul);
+void PronLine::SetPronLineFonts() {
+    const QFont buffer = PronBufferFont();
     setFont(family(font(), buffer.family(), 15));
     RichBuffer->setFont(buffer);
 }
@@ -96,11 +97,9 @@ std::u16string PronLine::SourceText(bool selectionFirst) const {
     return fromQ(selectionFirst && hasSelectedText() ? selectedText() : text());
 }
 
-// The buffer keeps the text last sent, in the font it goes with: reading
-// Hangul in the Korean font even after the kana check box put the line back
-// to the IPA font.
+// The buffer keeps the text last sent, in the font it goes with.
 RichFont PronLine::BufferText(const std::u16string& text) {
-    RichBuffer->setFont(PronBufferFont(true));
+    RichBuffer->setFont(PronBufferFont());
     RichBuffer->setPlainText(toQ(LfLineBreaks(text)));
     return RichFontOf(RichBuffer->font(), settings_.KanaFlg      ? kJapaneseCharset
                                           : settings_.YHangulFlg ? kHangulCharset

@@ -25,7 +25,8 @@ public:
     // The notation changed between IPA and reading Hangul: fonts follow and
     // the line is emptied.
     void ChangePronun();
-    // The kana check box: katakana in the Japanese font, or back to IPA.
+    // The kana check box: katakana in the Japanese font, or back to the
+    // notation's own.
     void KanaBoxClick(bool ticked);
     // Fonts for the options as they stand, both line and buffer emptied.
     void DefineCompo();
@@ -50,8 +51,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    QFont PronBufferFont(bool honourYHangul) const;
-    void SetPronLineFonts(bool honourYHangul);
+    QFont PronBufferFont() const;
+    void SetPronLineFonts();
     void ShowTrigger();
 
     Settings& settings_;

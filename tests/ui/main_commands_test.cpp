@@ -471,6 +471,24 @@ private slots:
         QVERIFY(!w->isVisible());
     }
 
+    // Korean text is drawn in the Korean font family wherever it is typed or
+    // shown, so that Hanja take their Korean forms; the lab's fields are as
+    // readable as the text area's neighbours.
+    void koreanFieldsUseTheKoreanFamily() {
+        if (!QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK KR")))
+            QSKIP("Noto Sans CJK KR is not installed");
+        auto w = open("YHangulFlg,1\r\n");
+        QVERIFY(w);
+        for (const char* name : {"MainMemo", "Edit1", "LabeledEdit9", "LabeledEdit5", "Edit4",
+                                 "Edit5"}) {
+            const QString family = QFontInfo(child<QWidget>(*w, name)->font()).family();
+            QVERIFY2(family == QStringLiteral("Noto Sans CJK KR"),
+                     qPrintable(QString::fromLatin1(name) + QLatin1Char(' ') + family));
+        }
+        for (const char* name : {"LabeledEdit9", "LabeledEdit5", "LabeledEdit6", "LabeledEdit7"})
+            QVERIFY(QFontInfo(child<QWidget>(*w, name)->font()).pixelSize() >= 15);
+    }
+
     // A long text and its conversion arrive whole: in the pronunciation line,
     // in the lab's fields and on the clipboard of a transfer.
     void longConversionsArriveWhole() {
