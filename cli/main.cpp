@@ -96,10 +96,10 @@ int usageError(const std::string& msg) {
 void printResult(const Args& a, const kirogi::PronunResult& r) {
     using kirogi::U8;
     switch (a.output) {
-    case Output::All: std::cout << U8(r.yomih) << '\t' << U8(r.kana) << '\t' << U8(r.ipa); break;
-    case Output::Yomi: std::cout << U8(r.yomih); break;
-    case Output::Kana: std::cout << U8(r.kana); break;
-    case Output::Ipa: std::cout << U8(r.ipa); break;
+    case Output::All: std::cout << U8(r.GloYomih) << '\t' << U8(r.GloKana) << '\t' << U8(r.GloIpa); break;
+    case Output::Yomi: std::cout << U8(r.GloYomih); break;
+    case Output::Kana: std::cout << U8(r.GloKana); break;
+    case Output::Ipa: std::cout << U8(r.GloIpa); break;
     }
     std::cout << '\n';
     if (!a.trace) return;

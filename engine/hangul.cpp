@@ -145,7 +145,7 @@ u16string FuncNewPat(u16string_view s) {
         if (isSyllable(c))
             appendKumiHan(out, c);
         else if (isCompatConsonant(c))
-            out += patOf(c);
+            out += getPat(c);
         else
             out += c;
     }
@@ -178,19 +178,19 @@ u16string FuncOne(u16string_view s) {
     return out;
 }
 
-char16_t fstOf(char16_t letter) {
+char16_t getFst(char16_t letter) {
     if (!isCompatConsonant(letter)) return 0;
     const int n = kConsonants[letter - kCompatFirst].initial;
     return n ? static_cast<char16_t>(kInitialFirst + n - 1) : 0;
 }
 
-char16_t sndOf(char16_t letter) {
+char16_t getSnd(char16_t letter) {
     if (letter > kCompatConsonantLast && letter <= kCompatLast)
         return static_cast<char16_t>(kVowelFirst + (letter - kCompatConsonantLast - 1));
     return 0;
 }
 
-char16_t patOf(char16_t letter) {
+char16_t getPat(char16_t letter) {
     if (!isCompatConsonant(letter)) return 0;
     const int n = kConsonants[letter - kCompatFirst].final;
     return n ? static_cast<char16_t>(kFinalFirst + n - 1) : 0;
@@ -198,17 +198,17 @@ char16_t patOf(char16_t letter) {
 
 u16string getFst(u16string_view letter) {
     if (letter.size() != 1) return u16string(letter);
-    return u16string(1, fstOf(letter[0]));
+    return u16string(1, getFst(letter[0]));
 }
 
 u16string getSnd(u16string_view letter) {
     if (letter.size() != 1) return u16string(letter);
-    return u16string(1, sndOf(letter[0]));
+    return u16string(1, getSnd(letter[0]));
 }
 
 u16string getPat(u16string_view letter) {
     if (letter.size() != 1) return u16string();
-    return u16string(1, patOf(letter[0]));
+    return u16string(1, getPat(letter[0]));
 }
 
 u16string getFstFromIndex(int n) {

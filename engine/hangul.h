@@ -81,10 +81,10 @@ u16string getFstFromIndex(int n);
 u16string getSndFromIndex(int n);
 u16string getPatFromIndex(int n);
 
-// Single-character forms of the lookups, for rule code that builds patterns.
-char16_t fstOf(char16_t letter);
-char16_t sndOf(char16_t letter);
-char16_t patOf(char16_t letter);
+// The same lookups on one character, for rule code that builds patterns.
+char16_t getFst(char16_t letter);
+char16_t getSnd(char16_t letter);
+char16_t getPat(char16_t letter);
 
 // Quotation marks and brackets are swapped for padded look-alikes before the
 // rules run, so they act as word edges and never take part in a rule.

@@ -175,11 +175,11 @@ PronunResult GetPronun(const RuleContext& cx, bool GenBunFlg, std::u16string_vie
     std::u16string b;
     MainConvB(cx, FuncNew(a), b, trace);
     RemoveChar(b, u'|');
-    r.yomih = VsRestore(FuncOne(b));
+    r.GloYomih = VsRestore(FuncOne(b));
 
-    GetIPAKana(cx.opt, r.yomih, r.ipa, r.kana, r.usei);
-    recordFixed(trace, 41, VoicedText(r.yomih, r.usei, trace.VoicedMarks));
-    recordFixed(trace, 42, VsRestore(r.yomih));
+    GetIPAKana(cx.opt, r.GloYomih, r.GloIpa, r.GloKana, r.usei);
+    recordFixed(trace, 41, VoicedText(r.GloYomih, r.usei, trace.VoicedMarks));
+    recordFixed(trace, 42, VsRestore(r.GloYomih));
     return r;
 }
 

@@ -66,13 +66,15 @@ struct StepTrace {
     void clear();
 };
 
+// A conversion: its three results, with the step trace that the step
+// report shows. The last conversion of any window is kept as one of these.
 struct PronunResult {
-    std::u16string mid;   // text after steps 1 to 3 (VsFilter form, μ and ^ removed)
-    std::u16string yomih; // reading Hangul
-    std::u16string ipa;
-    std::u16string kana;
-    std::u16string usei;  // voicing digits of the reading Hangul
+    std::u16string GloYomih; // reading Hangul
+    std::u16string GloIpa;
+    std::u16string GloKana;
     StepTrace trace;
+    std::u16string mid;  // text after steps 1 to 3 (VsFilter form, μ and ^ removed)
+    std::u16string usei; // voicing digits of the reading Hangul
 };
 
 // Runs the whole pipeline on s1. With GenBunFlg false the preparation steps

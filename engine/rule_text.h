@@ -1,4 +1,4 @@
-// The text a rule procedure edits, with the shortcuts rules are written in.
+// The text a rule procedure edits.
 #pragma once
 
 #include "engine/hangul.h"
@@ -8,18 +8,6 @@
 #include <string_view>
 
 namespace kirogi {
-
-// Jamo of the working notation by compatibility letter: L(u'ㄱ') is the
-// initial ㄱ, V(u'ㅏ') the vowel ㅏ, T(u'ㄱ') the final ㄱ.
-inline char16_t L(char16_t letter) {
-    return fstOf(letter);
-}
-inline char16_t V(char16_t letter) {
-    return sndOf(letter);
-}
-inline char16_t T(char16_t letter) {
-    return patOf(letter);
-}
 
 // Field i of a list entry; empty when the entry is too short (entries put in
 // by other means than the reader may lack fields).

@@ -46,8 +46,8 @@ constexpr Aspirate kAspirates[] = {{u'ㄱ', u'ㅋ'}, {u'ㄷ', u'ㅌ'}, {u'ㅂ', 
 bool tenseFirst(u16string& ending) {
     if (ending.empty()) return false;
     for (char16_t plain : u16string_view(u"ㄱㄷㅅㅈ")) {
-        if (ending[0] == L(plain)) {
-            ending[0] = L(tenseOf(plain));
+        if (ending[0] == getFst(plain)) {
+            ending[0] = getFst(tenseOf(plain));
             return true;
         }
     }
@@ -66,8 +66,8 @@ std::vector<u16string> negationPrefixes() {
 bool palatalise(const RuleContext& cx, u16string_view s, u16string& sx, char16_t fin, char16_t init,
                 char16_t to, u16string_view stay) {
     RuleText t(cx, s);
-    t.replace(S{T(fin), L(init), V(u'ㅣ')}, S(stay) + S{L(to), V(u'ㅣ')});
-    t.replace(S{T(fin), L(init), V(u'ㅕ')}, S(stay) + S{L(to), V(u'ㅓ')});
+    t.replace(S{getPat(fin), getFst(init), getSnd(u'ㅣ')}, S(stay) + S{getFst(to), getSnd(u'ㅣ')});
+    t.replace(S{getPat(fin), getFst(init), getSnd(u'ㅕ')}, S(stay) + S{getFst(to), getSnd(u'ㅓ')});
     return t.finish(s, sx);
 }
 
@@ -80,17 +80,17 @@ bool palatalise(const RuleContext& cx, u16string_view s, u16string& sx, char16_t
 // reaches that ㅎ; the marks are dropped at the end.
 bool func_MuonHFst(const RuleContext& cx, u16string_view s, u16string& sx) {
     static const ReplacePlan table = FixedPlan([](ReplacePlan& p) {
-        p.add(S{T(u'ㄴ'), L(u'ㅎ')}, S{L(u'ㄴ')});
-        p.add(S{T(u'ㅁ'), L(u'ㅎ'), V(u'ㅣ')}, S{L(u'ㅁ'), V(u'ㅣ')});
-        p.add(S{T(u'ㄹ'), L(u'ㅎ'), V(u'ㅣ')}, S{L(u'ㄹ'), V(u'ㅣ')});
-        p.add(S{T(u'ㅇ'), L(u'ㅎ'), V(u'ㅣ')}, S{T(u'ㅇ'), L(u'ㅇ'), V(u'ㅣ')});
+        p.add(S{getPat(u'ㄴ'), getFst(u'ㅎ')}, S{getFst(u'ㄴ')});
+        p.add(S{getPat(u'ㅁ'), getFst(u'ㅎ'), getSnd(u'ㅣ')}, S{getFst(u'ㅁ'), getSnd(u'ㅣ')});
+        p.add(S{getPat(u'ㄹ'), getFst(u'ㅎ'), getSnd(u'ㅣ')}, S{getFst(u'ㄹ'), getSnd(u'ㅣ')});
+        p.add(S{getPat(u'ㅇ'), getFst(u'ㅎ'), getSnd(u'ㅣ')}, S{getPat(u'ㅇ'), getFst(u'ㅇ'), getSnd(u'ㅣ')});
     });
     static const ReplacePlan strong = FixedPlan([](ReplacePlan& p) {
-        p.add(S{T(u'ㅁ'), L(u'ㅎ')}, S{L(u'ㅁ')});
-        p.add(S{T(u'ㄹ'), L(u'ㅎ')}, S{L(u'ㄹ')});
-        p.add(S{T(u'ㅇ'), L(u'ㅎ')}, S{T(u'ㅇ'), L(u'ㅇ')});
+        p.add(S{getPat(u'ㅁ'), getFst(u'ㅎ')}, S{getFst(u'ㅁ')});
+        p.add(S{getPat(u'ㄹ'), getFst(u'ㅎ')}, S{getFst(u'ㄹ')});
+        p.add(S{getPat(u'ㅇ'), getFst(u'ㅎ')}, S{getPat(u'ㅇ'), getFst(u'ㅇ')});
         for (char16_t v = kVowelFirst; v <= kVowelLast; ++v)
-            p.add(S{v, L(u'ㅎ')}, S{v, L(u'ㅇ')});
+            p.add(S{v, getFst(u'ㅎ')}, S{v, getFst(u'ㅇ')});
     });
     RuleText t(cx, s);
     t.padBack();
@@ -138,14 +138,14 @@ bool func_KougaionTH(const RuleContext& cx, u16string_view s, u16string& sx) {
 }
 
 bool func_KougaionRT(const RuleContext& cx, u16string_view s, u16string& sx) {
-    const S stay{T(u'ㄹ')};
+    const S stay{getPat(u'ㄹ')};
     return palatalise(cx, s, sx, u'ㄾ', u'ㅇ', u'ㅊ', stay); // 핥이 → 할치
 }
 
 // Step 21: a final ㅎ before a vowel is silent (좋아 → 조아).
 bool func_MuonHPat(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
-    t.replace(S{T(u'ㅎ'), L(u'ㅇ')}, S{L(u'ㅇ')});
+    t.replace(S{getPat(u'ㅎ'), getFst(u'ㅇ')}, S{getFst(u'ㅇ')});
     return t.finish(s, sx);
 }
 
@@ -153,8 +153,8 @@ bool func_MuonHPat(const RuleContext& cx, u16string_view s, u16string& sx) {
 // over (않아 → 아나, 싫어 → 시러).
 bool func_MuonHDoublePat(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
-    t.replace(S{T(u'ㄶ'), L(u'ㅇ')}, S{L(u'ㄴ')});
-    t.replace(S{T(u'ㅀ'), L(u'ㅇ')}, S{L(u'ㄹ')});
+    t.replace(S{getPat(u'ㄶ'), getFst(u'ㅇ')}, S{getFst(u'ㄴ')});
+    t.replace(S{getPat(u'ㅀ'), getFst(u'ㅇ')}, S{getFst(u'ㄹ')});
     return t.finish(s, sx);
 }
 
@@ -199,11 +199,11 @@ bool func_Renon27(const RuleContext& cx, u16string_view s, u16string& sx) {
             const u16string pattern = FuncNew(particle);
             // The particle without the silent ㅇ of its first syllable.
             u16string rest = FuncNew(particle.substr(0, 1));
-            std::erase(rest, L(u'ㅇ'));
+            std::erase(rest, getFst(u'ㅇ'));
             rest += FuncNew(particle.substr(1));
             for (const Liaison& l : kLiaison) {
-                S moved = l.stay ? S{T(l.stay), L(l.init)} : S{L(l.init)};
-                p.add(T(l.fin) + pattern, moved + rest);
+                S moved = l.stay ? S{getPat(l.stay), getFst(l.init)} : S{getFst(l.init)};
+                p.add(getPat(l.fin) + pattern, moved + rest);
             }
         }
     });
@@ -217,7 +217,7 @@ bool func_Renon27(const RuleContext& cx, u16string_view s, u16string& sx) {
 bool func_GekionHPat(const RuleContext& cx, u16string_view s, u16string& sx) {
     return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (const Aspirate& a : kAspirates)
-            p.add(S{T(u'ㅎ'), L(a.plain)}, S{L(a.aspirated)});
+            p.add(S{getPat(u'ㅎ'), getFst(a.plain)}, S{getFst(a.aspirated)});
     });
 }
 
@@ -228,7 +228,7 @@ bool func_GekionHDoublePat(const RuleContext& cx, u16string_view s, u16string& s
     return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (const auto& c : kClusters)
             for (const Aspirate& a : kAspirates)
-                p.add(S{T(c.fin), L(a.plain)}, S{T(c.stay), L(a.aspirated)});
+                p.add(S{getPat(c.fin), getFst(a.plain)}, S{getPat(c.stay), getFst(a.aspirated)});
     });
 }
 
@@ -260,21 +260,21 @@ bool func_NouonNMGokan(const RuleContext& cx, u16string_view s, u16string& sx) {
 bool func_NouonRpRTGokan(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
     t.padBoth();
-    t.replace(S{L(u'ㅂ'), V(u'ㅏ'), T(u'ㄼ')}, S{L(u'ㅂ'), V(u'ㅏ'), T(u'ㅂ')});
+    t.replace(S{getFst(u'ㅂ'), getSnd(u'ㅏ'), getPat(u'ㄼ')}, S{getFst(u'ㅂ'), getSnd(u'ㅏ'), getPat(u'ㅂ')});
     RunPlan(cx, t, ListId::NouonRpRTGokan, [&](ReplacePlan& p) {
         const std::vector<u16string> stems = jamoFields(cx, ListId::NouonRpRTGokan, 2);
         const std::vector<u16string> endings = jamoFields(cx, ListId::KTSCGobi, 2);
         for (const u16string& prefix : negationPrefixes()) {
             for (const u16string& stem : stems) {
                 u16string reduced = stem;
-                if (reduced.back() == T(u'ㄼ') || reduced.back() == T(u'ㄾ'))
-                    reduced.back() = T(u'ㄹ');
+                if (reduced.back() == getPat(u'ㄼ') || reduced.back() == getPat(u'ㄾ'))
+                    reduced.back() = getPat(u'ㄹ');
                 const u16string head = u' ' + prefix;
                 for (const u16string& ending : endings) {
                     u16string tensed = ending;
                     if (!tenseFirst(tensed)) continue;
-                    if (ending.size() >= 2 && ending[0] == L(u'ㄱ') &&
-                        (ending[1] == V(u'ㅣ') || ending[1] == V(u'ㅕ')))
+                    if (ending.size() >= 2 && ending[0] == getFst(u'ㄱ') &&
+                        (ending[1] == getSnd(u'ㅣ') || ending[1] == getSnd(u'ㅕ')))
                         continue;
                     p.add(head + stem + ending, head + reduced + tensed);
                 }

@@ -47,15 +47,15 @@ constexpr Liaison kLiaison7[] = {
 
 void AddPlainVowelAfterConsonant(ReplacePlan& p, char16_t from, char16_t to) {
     for (char16_t c = kInitialFirst; c <= kInitialLast; ++c) {
-        if (c == L(u'ㅇ')) continue;
-        p.add(S{c, V(from)}, S{c, V(to)});
+        if (c == getFst(u'ㅇ')) continue;
+        p.add(S{c, getSnd(from)}, S{c, getSnd(to)});
     }
 }
 
 // Step 28: ㄹ + ㄴ is read ㄹ + ㄹ (설날 → 설랄).
 bool func_RyuonRN(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
-    t.replace(S{T(u'ㄹ'), L(u'ㄴ')}, S{T(u'ㄹ'), L(u'ㄹ')});
+    t.replace(S{getPat(u'ㄹ'), getFst(u'ㄴ')}, S{getPat(u'ㄹ'), getFst(u'ㄹ')});
     return t.finish(s, sx);
 }
 
@@ -64,7 +64,7 @@ bool func_RyuonRN(const RuleContext& cx, u16string_view s, u16string& sx) {
 bool func_RyuonRDouble(const RuleContext& cx, u16string_view s, u16string& sx) {
     return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (char16_t f : u16string_view(u"ㄼㄽㄾㅀ"))
-            p.add(S{T(f), L(u'ㄴ')}, S{T(u'ㄹ'), L(u'ㄹ')});
+            p.add(S{getPat(f), getFst(u'ㄴ')}, S{getPat(u'ㄹ'), getFst(u'ㄹ')});
     });
 }
 
@@ -72,7 +72,7 @@ bool func_RyuonRDouble(const RuleContext& cx, u16string_view s, u16string& sx) {
 // rewritten by the word rules before this step.
 bool func_RyuonNR(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
-    t.replace(S{T(u'ㄴ'), L(u'ㄹ')}, S{T(u'ㄹ'), L(u'ㄹ')});
+    t.replace(S{getPat(u'ㄴ'), getFst(u'ㄹ')}, S{getPat(u'ㄹ'), getFst(u'ㄹ')});
     return t.finish(s, sx);
 }
 
@@ -85,7 +85,7 @@ bool func_PatRK(const RuleContext& cx, u16string_view s, u16string& sx) {
             if (stem.empty()) continue;
             const u16string w = FuncNew(stem);
             const u16string head = u' ' + w.substr(0, w.size() - 1);
-            p.add(head + w.back() + L(u'ㄱ'), head + S{T(u'ㄹ'), L(u'ㄲ')});
+            p.add(head + w.back() + getFst(u'ㄱ'), head + S{getPat(u'ㄹ'), getFst(u'ㄲ')});
         }
     });
 }
@@ -102,7 +102,7 @@ bool func_Renon7Word(const RuleContext& cx, u16string_view s, u16string& sx) {
             const u16string_view rest = u16string_view(w).substr(1);
             for (const Liaison& l : kLiaison7)
                 for (char16_t f : l.finals)
-                    p.add(T(f) + w, L(l.init) + u16string(rest));
+                    p.add(getPat(f) + w, getFst(l.init) + u16string(rest));
         }
     });
 }
@@ -113,7 +113,7 @@ bool func_Renon7(const RuleContext& cx, u16string_view s, u16string& sx) {
     return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (const Liaison& l : kLiaison7)
             for (char16_t f : l.finals)
-                p.add(S{T(f), L(u'ㅇ')}, S{L(l.init)});
+                p.add(S{getPat(f), getFst(u'ㅇ')}, S{getFst(l.init)});
     });
 }
 
@@ -132,7 +132,7 @@ bool func_NouonMain(const RuleContext& cx, u16string_view s, u16string& sx) {
             for (const StopGroup& g : kStops) {
                 for (char16_t f : g.finals) {
                     const char16_t r = f == u'ㄼ' ? u'ㄹ' : g.stop;
-                    p.add(S{T(f), L(y.plain)}, S{T(r), L(y.tense)});
+                    p.add(S{getPat(f), getFst(y.plain)}, S{getPat(r), getFst(y.tense)});
                 }
             }
         }
@@ -142,8 +142,8 @@ bool func_NouonMain(const RuleContext& cx, u16string_view s, u16string& sx) {
 // Step 36: after ㅁ and ㅇ an initial ㄹ is read ㄴ (종로 → 종노).
 bool func_BionRFst(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
-    t.replace(S{T(u'ㅁ'), L(u'ㄹ')}, S{T(u'ㅁ'), L(u'ㄴ')});
-    t.replace(S{T(u'ㅇ'), L(u'ㄹ')}, S{T(u'ㅇ'), L(u'ㄴ')});
+    t.replace(S{getPat(u'ㅁ'), getFst(u'ㄹ')}, S{getPat(u'ㅁ'), getFst(u'ㄴ')});
+    t.replace(S{getPat(u'ㅇ'), getFst(u'ㄹ')}, S{getPat(u'ㅇ'), getFst(u'ㄴ')});
     return t.finish(s, sx);
 }
 
@@ -153,10 +153,10 @@ bool func_BionRFst(const RuleContext& cx, u16string_view s, u16string& sx) {
 bool func_BionRFst2Step(const RuleContext& cx, u16string_view s, u16string& sx) {
     return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (char16_t f : u16string_view(u"ㄱㄲㅋㄳㄺ"))
-            p.add(S{T(f), L(u'ㄹ')}, S{T(u'ㅇ'), L(u'ㄴ')});
-        p.add(S{T(u'ㅊ'), L(u'ㄹ')}, S{T(u'ㄴ'), L(u'ㄴ')});
+            p.add(S{getPat(f), getFst(u'ㄹ')}, S{getPat(u'ㅇ'), getFst(u'ㄴ')});
+        p.add(S{getPat(u'ㅊ'), getFst(u'ㄹ')}, S{getPat(u'ㄴ'), getFst(u'ㄴ')});
         for (char16_t f : u16string_view(u"ㅂㅍㅄㄼㄿ"))
-            p.add(S{T(f), L(u'ㄹ')}, S{T(u'ㅁ'), L(u'ㄴ')});
+            p.add(S{getPat(f), getFst(u'ㄹ')}, S{getPat(u'ㅁ'), getFst(u'ㄴ')});
     });
 }
 
@@ -167,7 +167,7 @@ bool func_BionMain(const RuleContext& cx, u16string_view s, u16string& sx) {
         for (char16_t init : u16string_view(u"ㄴㅁ"))
             for (const StopGroup& g : kStops)
                 for (char16_t f : g.finals)
-                    p.add(S{T(f), L(init)}, S{T(g.nasal), L(init)});
+                    p.add(S{getPat(f), getFst(init)}, S{getPat(g.nasal), getFst(init)});
     });
 }
 
@@ -185,16 +185,16 @@ bool func_GekionHFst(const RuleContext& cx, u16string_view s, u16string& sx) {
     return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (u16string_view word : {u"다", u"흐"}) {
             const u16string syl = FuncNew(word);
-            p.add(syl + S{T(u'ㄺ'), L(u'ㅎ')}, syl + S{L(u'ㅋ')});
+            p.add(syl + S{getPat(u'ㄺ'), getFst(u'ㅎ')}, syl + S{getFst(u'ㅋ')});
         }
         for (const auto& c : kClusters)
             for (char16_t v : u16string_view(u"ㅣㅕ"))
-                p.add(S{T(c.fin), L(u'ㅎ'), V(v)}, S{T(c.stay), L(c.asp), V(v)});
+                p.add(S{getPat(c.fin), getFst(u'ㅎ'), getSnd(v)}, S{getPat(c.stay), getFst(c.asp), getSnd(v)});
         for (char16_t v : u16string_view(u"ㅣㅕ"))
-            p.add(S{T(u'ㅈ'), L(u'ㅎ'), V(v)}, S{L(u'ㅊ'), V(v)});
+            p.add(S{getPat(u'ㅈ'), getFst(u'ㅎ'), getSnd(v)}, S{getFst(u'ㅊ'), getSnd(v)});
         for (const auto& g : kSingles)
             for (char16_t f : g.finals)
-                p.add(S{T(f), L(u'ㅎ')}, S{L(g.asp)});
+                p.add(S{getPat(f), getFst(u'ㅎ')}, S{getFst(g.asp)});
     });
 }
 
@@ -209,7 +209,7 @@ bool func_PatNorm(const RuleContext& cx, u16string_view s, u16string& sx) {
     return TableRule(cx, s, sx, [](ReplacePlan& p) {
         for (const auto& r : kReduce)
             for (char16_t f : r.finals)
-                p.add(S{T(f)}, S{T(r.to)});
+                p.add(S{getPat(f)}, S{getPat(r.to)});
     });
 }
 

@@ -155,7 +155,7 @@ bool func_NouonKanjigo(const RuleContext& cx, u16string_view s, u16string& sx) {
             const u16string& word = e[1];
             u16string second = FuncNew(word.substr(1));
             for (char16_t plain : u16string_view(u"ㄷㅅㅈ"))
-                ReplaceStr(second, u16string(1, L(plain)), u16string(1, L(tenseOf(plain))));
+                ReplaceStr(second, u16string(1, getFst(plain)), u16string(1, getFst(tenseOf(plain))));
             p.add(word, word.substr(0, 1) + FuncOne(second));
         }
     });
@@ -185,7 +185,7 @@ bool func_NouonRFuture(const RuleContext& cx, u16string_view s, u16string& sx) {
         forEachFuturePrefix(cx, [&](const u16string& prefix) {
             const u16string before = FuncNew(prefix) + u' ';
             for (const TensePair& k : kTensePairs)
-                p.add(before + L(k.plain), before + L(k.tense));
+                p.add(before + getFst(k.plain), before + getFst(k.tense));
         });
     });
     t.toSyllables();

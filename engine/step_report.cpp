@@ -48,20 +48,6 @@ std::u16string decimal(int n) {
 
 } // namespace
 
-void LastPronun::Store(const PronunResult& r) {
-    trace = r.trace;
-    GloYomih = r.yomih;
-    GloIpa = r.ipa;
-    GloKana = r.kana;
-}
-
-void LastPronun::Clear() {
-    trace.clear();
-    GloYomih.clear();
-    GloIpa.clear();
-    GloKana.clear();
-}
-
 std::u16string GetLinkDest(int n) {
     std::u16string out = u"\"";
     if (n >= 0 && n < kStepCount)
@@ -109,7 +95,7 @@ std::vector<TextRange> ChangedRanges(std::u16string_view s0, std::u16string_view
     return ranges;
 }
 
-std::vector<std::u16string> StepReportLines(const LastPronun& last) {
+std::vector<std::u16string> StepReportLines(const PronunResult& last) {
     const StepTrace& t = last.trace;
     std::vector<std::u16string> lines = {
         u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
@@ -157,7 +143,7 @@ std::vector<std::u16string> StepReportLines(const LastPronun& last) {
     return lines;
 }
 
-std::string StepReportBytes(const LastPronun& last) {
+std::string StepReportBytes(const PronunResult& last) {
     std::string out = "\xFF\xFE";
     auto put = [&out](char16_t c) {
         out += static_cast<char>(c & 0xFF);

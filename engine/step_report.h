@@ -23,19 +23,6 @@ inline constexpr std::string_view kReportGeneralPage = "general.html";
 // The maker's site behind the logo.
 inline constexpr std::u16string_view kMakerSite = u"https://norvale.example/kirogi/";
 
-// The last conversion of any window: its step trace and its three results.
-// Every conversion replaces all of it; the step report shows it.
-struct LastPronun {
-    StepTrace trace;
-    std::u16string GloYomih; // reading Hangul
-    std::u16string GloIpa;
-    std::u16string GloKana;
-
-    void Store(const PronunResult& r);
-    // Empty names, texts and results, every step flag false.
-    void Clear();
-};
-
 // The link target of step n with its double quotes: the step's rule page,
 // "#rule" and the step number. A step without a page (0, 42 and numbers
 // outside 0 to 42) keeps only the anchor.
@@ -59,10 +46,10 @@ std::vector<TextRange> ChangedRanges(std::u16string_view s0, std::u16string_view
 // flag is set; its text shows the characters that differ from the step before
 // as marked runs (unmarked when the lengths differ), step 41 its voiced
 // syllables. Every inserted text is escaped.
-std::vector<std::u16string> StepReportLines(const LastPronun& last);
+std::vector<std::u16string> StepReportLines(const PronunResult& last);
 
 // The page file: UTF-16 little-endian with byte-order mark, CR LF after every
 // line.
-std::string StepReportBytes(const LastPronun& last);
+std::string StepReportBytes(const PronunResult& last);
 
 } // namespace kirogi

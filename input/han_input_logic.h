@@ -64,7 +64,7 @@ public:
     // The user switched the page control of the jamo buttons.
     void setPage(HanPage page) { page_ = page; }
     // F3 in the host. Slots, indexes and pages survive the toggle.
-    void setKirogiFlg(bool on) { KirogiFlg_ = on; }
+    void SetKirogiFlg(bool on) { KirogiFlg_ = on; }
 
     // Full-syllable page.
     // The 28 syllables of a pair: no final, then the 27 finals in order.

@@ -28,15 +28,15 @@ bool sameContent(const fs::path& a, const fs::path& b) {
 } // namespace
 
 void PronunCommands::InitYomiHanVars(const Folders& folders) {
-    last_.Clear();
+    last_ = {};
     WorkHTMLFile_ = folders.SysFolder / kWorkHTMLName;
     reportFiles_ = folders.ProgFolder / "report";
     engine_ = Engine(RuleListFolder(folders));
 }
 
-const LastPronun& PronunCommands::Convert(std::u16string_view text, const EngineOptions& options) {
+const PronunResult& PronunCommands::Convert(std::u16string_view text, const EngineOptions& options) {
     engine_.options = options;
-    last_.Store(engine_.GetPronun(true, text));
+    last_ = engine_.GetPronun(true, text);
     return last_;
 }
 

@@ -24,9 +24,9 @@ public:
 
     // GetPronun(true, text) with these options; its results and trace
     // become the last ones.
-    const LastPronun& Convert(std::u16string_view text, const EngineOptions& options);
+    const PronunResult& Convert(std::u16string_view text, const EngineOptions& options);
 
-    const LastPronun& last() const { return last_; }
+    const PronunResult& last() const { return last_; }
     const std::filesystem::path& WorkHTMLFile() const { return WorkHTMLFile_; }
 
     // Writes the report of the last conversion over WorkHTMLFile, atomically,
@@ -37,7 +37,7 @@ public:
 
 private:
     Engine engine_;
-    LastPronun last_;
+    PronunResult last_;
     std::filesystem::path WorkHTMLFile_;
     std::filesystem::path reportFiles_; // the shipped style sheet, logo and pages
 };

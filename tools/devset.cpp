@@ -62,7 +62,7 @@ DevSet LoadDevSet(const std::string& path) {
 DevScore ScoreDevSet(Engine& engine, const DevSet& set) {
     DevScore score;
     for (const DevItem& item : set.items) {
-        const std::u16string got = engine.GetPronun(true, item.text).yomih;
+        const std::u16string got = engine.GetPronun(true, item.text).GloYomih;
         bool ok = false;
         for (const auto& a : item.accepted) ok = ok || a == got;
         auto& t = score.perCategory[item.category];

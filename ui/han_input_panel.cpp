@@ -483,7 +483,7 @@ bool THanInputPanel::ToggleKirogi() {
 
 void THanInputPanel::SetKirogiFlg(bool on) {
     if (on == logic_.KirogiFlg()) return;
-    logic_.setKirogiFlg(on);
+    logic_.SetKirogiFlg(on);
     sync();
     emit kirogiChanged(on);
 }

@@ -141,7 +141,7 @@ void TMainFrm::ConnectRooms() {
     connect(wordListPane_, &WordListPane::laterCommand, this, &TMainFrm::Later);
     connect(wordListPane_, &WordListPane::newBookRequested, ShowNewFrm, &QAction::trigger);
     connect(kanjiPage_, &KanjiPage::laterCommand, this, &TMainFrm::Later);
-    connect(pronLab_, &TPronLab::reportRequested, this, &TMainFrm::ShowStepReport);
+    connect(pronLab_, &PronLab::reportRequested, this, &TMainFrm::ShowStepReport);
     connect(lowerPages_, &QTabWidget::currentChanged, this, &TMainFrm::LowerPageChange);
     connect(inputPages_, &QTabWidget::currentChanged, this, &TMainFrm::InputPageChange);
 }

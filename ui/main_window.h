@@ -48,7 +48,7 @@ class KanjiPage;
 class KoreanTextArea;
 class PanelTabs;
 class PronLine;
-class TPronLab;
+class PronLab;
 class TrainingPage;
 class TransferBar;
 class TransferField;
@@ -71,7 +71,7 @@ public:
     // The recorded transfer target.
     const TransferTarget& transferTarget() const;
     // The last conversion of any window, which the step report shows.
-    const LastPronun& lastPronun() const { return pron_.last(); }
+    const PronunResult& lastPronun() const { return pron_.last(); }
     PronunCommands& pronun() { return pron_; }
     // The panels take their compact layout.
     bool ScSmallFlg() const;
@@ -178,7 +178,7 @@ private:
     QTabWidget* lowerPages_ = nullptr;  // PageControl1
     WordListPane* wordListPane_ = nullptr;
     HangulChart* chart_ = nullptr;
-    TPronLab* pronLab_ = nullptr;
+    PronLab* pronLab_ = nullptr;
     KanjiPage* kanjiPage_ = nullptr;
     std::array<QLabel*, 3> statusPanels_{};
 

@@ -51,7 +51,7 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& family) {
 
 } // namespace
 
-TPronLab::TPronLab(PronunCommands& pron, const EngineOptions& options, const QString& ipaFont,
+PronLab::PronLab(PronunCommands& pron, const EngineOptions& options, const QString& ipaFont,
                    QWidget* parent)
     : QWidget(parent), pron_(pron), options_(options) {
     setObjectName(QStringLiteral("PronLabSheet"));
@@ -82,26 +82,26 @@ TPronLab::TPronLab(PronunCommands& pron, const EngineOptions& options, const QSt
     }
     sourceField_->installEventFilter(this);
 
-    connect(clearButton_, &QToolButton::clicked, this, &TPronLab::ClearButtonClick);
-    connect(pasteButton_, &QToolButton::clicked, this, &TPronLab::PasteButtonClick);
-    connect(CvBtn, &QToolButton::clicked, this, &TPronLab::CvBtnClick);
-    connect(reportButton_, &QToolButton::clicked, this, &TPronLab::reportRequested);
+    connect(clearButton_, &QToolButton::clicked, this, &PronLab::ClearButtonClick);
+    connect(pasteButton_, &QToolButton::clicked, this, &PronLab::PasteButtonClick);
+    connect(CvBtn, &QToolButton::clicked, this, &PronLab::CvBtnClick);
+    connect(reportButton_, &QToolButton::clicked, this, &PronLab::reportRequested);
     connect(copyReading_, &QToolButton::clicked, this, [this] { CopyField(readingField_); });
     connect(copyKana_, &QToolButton::clicked, this, [this] { CopyField(kanaField_); });
     connect(copyIpa_, &QToolButton::clicked, this, [this] { CopyField(ipaField_); });
     Place();
 }
 
-void TPronLab::SetIpaFont(const QString& family) {
+void PronLab::SetIpaFont(const QString& family) {
     QFont ipa = ipaField_->font();
     ipa.setFamily(family);
     ipaField_->setFont(ipa);
 }
 
-void TPronLab::CvBtnClick() {
+void PronLab::CvBtnClick() {
     const QString text = sourceField_->text();
     if (text.isEmpty()) return;
-    const LastPronun& r = pron_.Convert(fromQ(text), options_);
+    const PronunResult& r = pron_.Convert(fromQ(text), options_);
     readingField_->setText(toQ(r.GloYomih));
     kanaField_->setText(toQ(r.GloKana));
     ipaField_->setText(toQ(r.GloIpa));
@@ -109,33 +109,33 @@ void TPronLab::CvBtnClick() {
         e->setCursorPosition(0);
 }
 
-void TPronLab::PasteButtonClick() {
+void PronLab::PasteButtonClick() {
     sourceField_->paste();
     sourceField_->setFocus();
     sourceField_->end(false);
 }
 
-void TPronLab::ClearButtonClick() {
+void PronLab::ClearButtonClick() {
     for (QLineEdit* e : {sourceField_, readingField_, kanaField_, ipaField_})
         e->clear();
     sourceField_->setFocus();
 }
 
-void TPronLab::TakeText(const QString& text) {
+void PronLab::TakeText(const QString& text) {
     for (QLineEdit* e : {readingField_, kanaField_, ipaField_})
         e->clear();
     sourceField_->setText(text);
     sourceField_->end(false);
 }
 
-void TPronLab::CopyField(QLineEdit* field) {
+void PronLab::CopyField(QLineEdit* field) {
     if (field->text().isEmpty()) return;
     field->setFocus();
     field->selectAll();
     field->copy();
 }
 
-void TPronLab::ColourResult(QLineEdit* field) {
+void PronLab::ColourResult(QLineEdit* field) {
     QPalette p = field->palette();
     p.setColor(QPalette::Base, field->text().isEmpty()
                                    ? QApplication::palette().color(QPalette::Button)
@@ -143,7 +143,7 @@ void TPronLab::ColourResult(QLineEdit* field) {
     field->setPalette(p);
 }
 
-bool TPronLab::eventFilter(QObject* watched, QEvent* event) {
+bool PronLab::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the input field converts; the key itself goes no further.
     if (watched == sourceField_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -155,12 +155,12 @@ bool TPronLab::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TPronLab::resizeEvent(QResizeEvent* event) {
+void PronLab::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Place();
 }
 
-void TPronLab::Place() {
+void PronLab::Place() {
     // The labels stand left of the fields; a caption wider than the designed
     // margin pushes the fields right rather than being cut.
     int labelWidth = kFieldLeft - 4;

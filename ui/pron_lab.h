@@ -14,12 +14,12 @@ class QToolButton;
 
 namespace kirogi {
 
-class TPronLab : public QWidget {
+class PronLab : public QWidget {
     Q_OBJECT
 public:
     // Converts with pron and the options as they are at each conversion;
     // ipaFont is the family of the IPA field.
-    TPronLab(PronunCommands& pron, const EngineOptions& options, const QString& ipaFont,
+    PronLab(PronunCommands& pron, const EngineOptions& options, const QString& ipaFont,
              QWidget* parent = nullptr);
 
     // The IPA field's font family (UsrIPAFont).

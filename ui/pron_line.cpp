@@ -46,7 +46,7 @@ void PronLine::Clear() {
 }
 
 void PronLine::ConvPronExecute(std::u16string_view korean) {
-    const LastPronun& r = pron_.Convert(korean, settings_.engine);
+    const PronunResult& r = pron_.Convert(korean, settings_.engine);
     const std::u16string& shown = settings_.KanaFlg      ? r.GloKana
                                   : settings_.YHangulFlg ? r.GloYomih
                                                          : r.GloIpa;

@@ -31,10 +31,13 @@ frame_corner() {
   echo "$((x - ${left:-0})),$((y - ${top:-0}))"
 }
 
+at_stored() { [ "$(frame_corner)" = "120,60" ]; }
+
 corners=()
 for run in 1 2 3 4 5 6; do
   start_kirogi || { fail "start $run shows the window"; break; }
-  sleep 0.5
+  # The window manager's frame is known a moment after the window shows.
+  until_true 5 at_stored
   corners+=("$(frame_corner)")
   stop
   check "run $run stores the frame at 120,60" [ "$(value MainFrmLeft),$(value MainFrmTop)" = "120,60" ]

@@ -78,10 +78,10 @@ std::vector<std::u16string> generatedTexts(const WordLists& lists, int count) {
 }
 
 void expectSame(const PronunResult& fast, const PronunResult& ref, const std::u16string& text) {
-    ASSERT_EQ(U8(fast.yomih), U8(ref.yomih)) << U8(text);
+    ASSERT_EQ(U8(fast.GloYomih), U8(ref.GloYomih)) << U8(text);
     ASSERT_EQ(U8(fast.mid), U8(ref.mid)) << U8(text);
-    ASSERT_EQ(U8(fast.ipa), U8(ref.ipa)) << U8(text);
-    ASSERT_EQ(U8(fast.kana), U8(ref.kana)) << U8(text);
+    ASSERT_EQ(U8(fast.GloIpa), U8(ref.GloIpa)) << U8(text);
+    ASSERT_EQ(U8(fast.GloKana), U8(ref.GloKana)) << U8(text);
     ASSERT_EQ(U8(fast.usei), U8(ref.usei)) << U8(text);
     for (int i = 0; i < kStepCount; ++i) {
         ASSERT_EQ(fast.trace.StepName[i], ref.trace.StepName[i]) << i;

@@ -92,10 +92,10 @@ TEST(Hangul, JamoLookups) {
     // Every consonant letter with an initial maps onto the initial of the
     // syllable that starts with it, and likewise for finals.
     for (char16_t l = 0x3131; l <= 0x314E; ++l) {
-        if (char16_t f = fstOf(l)) {
+        if (char16_t f = getFst(l)) {
             EXPECT_EQ(FuncNew(GetHangul(f - 0x1100, 0, 0))[0], f);
         }
-        if (char16_t p = patOf(l)) {
+        if (char16_t p = getPat(l)) {
             EXPECT_EQ(FuncNew(GetHangul(0, 0, p - 0x11A7))[2], p);
         }
     }

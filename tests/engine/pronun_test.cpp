@@ -24,7 +24,7 @@ TEST(Pipeline, RecordsEveryStepWhenNoRuleFires) {
     EXPECT_EQ(U8(r.trace.StepStr[41]), "ABC 다리"); // ㄹ is never marked as voiced
     EXPECT_TRUE(r.trace.VoicedMarks.empty());
     EXPECT_EQ(U8(r.trace.StepStr[42]), "ABC 다리");
-    EXPECT_EQ(U8(r.yomih), "ABC 다리");
+    EXPECT_EQ(U8(r.GloYomih), "ABC 다리");
     EXPECT_EQ(U8(r.mid), "ABC 다리");
 }
 
@@ -45,9 +45,9 @@ TEST(Pipeline, StepNamesAreStoredExactly) {
 
 TEST(Pipeline, ProducesTranscriptionsAndVoicingMarks) {
     const PronunResult r = convert(u"한구거");
-    EXPECT_EQ(U8(r.yomih), "한구거");
-    EXPECT_EQ(U8(r.ipa), "hangugɔ");
-    EXPECT_EQ(U8(r.kana), "ハングゴ");
+    EXPECT_EQ(U8(r.GloYomih), "한구거");
+    EXPECT_EQ(U8(r.GloIpa), "hangugɔ");
+    EXPECT_EQ(U8(r.GloKana), "ハングゴ");
     EXPECT_EQ(U8(r.usei), "122");
     EXPECT_EQ(U8(r.trace.StepStr[41]), "한구거");
     EXPECT_EQ(r.trace.VoicedMarks, (std::vector<TextRange>{{1, 3}}));
@@ -59,7 +59,7 @@ TEST(Pipeline, KeepsQuotesAndBracketsAndEdgeSpaces) {
     } cases[] = {{"\"다리\" (가) '나'"}, {"“말” ‘글’ [집]"}, {" 다리 "}, {""}, {"  "}};
     for (const auto& c : cases) {
         const PronunResult r = convert(U16(c.text));
-        EXPECT_EQ(U8(r.yomih), c.text);
+        EXPECT_EQ(U8(r.GloYomih), c.text);
         EXPECT_EQ(U8(r.trace.StepStr[0]), c.text);
         EXPECT_EQ(U8(r.trace.StepStr[20]), c.text);
     }
@@ -75,7 +75,7 @@ TEST(Pipeline, GenBunFlagChoosesTheTextOfStepFour) {
     const PronunResult off = convert(u"(가)", false);
     EXPECT_EQ(on.mid, off.mid);
     EXPECT_EQ(on.mid, u"\u02C8 가 \u02CC");
-    EXPECT_EQ(U8(off.yomih), "(가)");
+    EXPECT_EQ(U8(off.GloYomih), "(가)");
 }
 
 // Arbitrary text never breaks the pipeline: controls, the engine's own marker
@@ -89,8 +89,8 @@ TEST(Pipeline, SurvivesArbitraryText) {
     std::u16string big;
     for (int i = 0; big.size() < 100000; ++i) big += (i % 9 == 0) ? u"의 " : u"값없이 닭을 읽고 ";
     const PronunResult r = convert(big);
-    EXPECT_GT(r.yomih.size(), 90000u);
-    EXPECT_EQ(r.usei.size(), r.yomih.size());
+    EXPECT_GT(r.GloYomih.size(), 90000u);
+    EXPECT_EQ(r.usei.size(), r.GloYomih.size());
 }
 
 // Jamo that come in on their own stay in the reading Hangul, and reach the
@@ -123,9 +123,9 @@ TEST(Pipeline, LoneJamoPassThroughWhereTheyHaveNoRendering) {
     for (const auto& c : cases) {
         const PronunResult r = convert(c.text);
         SCOPED_TRACE(U8(c.text));
-        EXPECT_EQ(U8(r.yomih), U8(c.yomih));
-        EXPECT_EQ(U8(r.kana), U8(c.kana));
-        EXPECT_EQ(U8(r.ipa), U8(c.ipa));
+        EXPECT_EQ(U8(r.GloYomih), U8(c.yomih));
+        EXPECT_EQ(U8(r.GloKana), U8(c.kana));
+        EXPECT_EQ(U8(r.GloIpa), U8(c.ipa));
     }
 }
 

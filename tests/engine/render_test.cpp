@@ -176,8 +176,8 @@ TEST(RenderFstConsKana, SeriesCellsAndModifications) {
     for (const KanaCase& c : cases) {
         SCOPED_TRACE(U8(std::u16string{c.initial, c.vowel}) + (c.voiced ? " voiced" : " plain") +
                      (c.ji ? "" : " ヂ") + (c.geki ? "" : " no ʰ"));
-        const char16_t initial = fstOf(c.initial);
-        const char16_t vowel = sndOf(c.vowel);
+        const char16_t initial = getFst(c.initial);
+        const char16_t vowel = getSnd(c.vowel);
         EXPECT_EQ(U8(GetFstConsKana(options(false, c.ji, c.geki), c.voiced, false, initial, vowel)),
                   c.full);
         EXPECT_EQ(U8(GetFstConsKana(options(true, c.ji, c.geki), c.voiced, false, initial, vowel)),
@@ -200,7 +200,7 @@ TEST(RenderFstConsKana, InitialWithoutVowelKeepsOnlyAspiration) {
     for (const Case& c : cases) {
         SCOPED_TRACE(U8(std::u16string{c.initial}));
         EXPECT_EQ(
-            U8(GetFstConsKana(options(true, true, c.geki), false, false, fstOf(c.initial), c.next)),
+            U8(GetFstConsKana(options(true, true, c.geki), false, false, getFst(c.initial), c.next)),
             c.kana);
     }
 }
@@ -222,13 +222,13 @@ TEST(RenderFstConsIPA, VoicedAndPalatalContexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(U8(std::u16string{c.initial}) + (c.voiced ? " voiced" : "") +
                      (c.palatal ? " palatal" : ""));
-        EXPECT_EQ(U8(GetFstConsIPA(c.voiced, c.palatal, fstOf(c.initial))), c.ipa);
+        EXPECT_EQ(U8(GetFstConsIPA(c.voiced, c.palatal, getFst(c.initial))), c.ipa);
     }
     // Only initial jamo have a consonant rendering.
     EXPECT_EQ(GetFstConsIPA(false, false, u'ㄱ'), u"");
-    EXPECT_EQ(GetFstConsKana(options(true), false, false, u'ㄱ', sndOf(u'ㅏ')), u"");
+    EXPECT_EQ(GetFstConsKana(options(true), false, false, u'ㄱ', getSnd(u'ㅏ')), u"");
     EXPECT_EQ(GetVowelIPA(u'ㅏ'), u"");
-    EXPECT_EQ(GetPatKana(fstOf(u'ㄱ')), u"");
+    EXPECT_EQ(GetPatKana(getFst(u'ㄱ')), u"");
 }
 
 TEST(RenderKanaSeiKei, CleanUpOrderAndSinglePass) {

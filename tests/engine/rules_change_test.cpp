@@ -304,12 +304,12 @@ TEST(ChangeRule, ReducesEveryFinalToSevenRepresentatives) {
     });
     // 가 with each of the 27 finals, in table order, and the final it is read as.
     const std::u16string readAs = u"ㄱㄱㄱㄴㄴㄴㄷㄹㄱㅁㄹㄹㄹㅂㄹㅁㅂㅂㄷㄷㅇㄷㄷㄱㄷㅂㄷ";
-    const std::u16string seven = {T(u'ㄱ'), T(u'ㄴ'), T(u'ㄷ'), T(u'ㄹ'),
-                                  T(u'ㅁ'), T(u'ㅂ'), T(u'ㅇ')};
+    const std::u16string seven = {getPat(u'ㄱ'), getPat(u'ㄴ'), getPat(u'ㄷ'), getPat(u'ㄹ'),
+                                  getPat(u'ㅁ'), getPat(u'ㅂ'), getPat(u'ㅇ')};
     std::u16string in, want;
     for (int n = 1; n <= 27; ++n) {
         in += GetHangul(0, 0, n);
-        want += FuncOne(std::u16string{L(u'ㄱ'), V(u'ㅏ'), T(readAs[n - 1])});
+        want += FuncOne(std::u16string{getFst(u'ㄱ'), getSnd(u'ㅏ'), getPat(readAs[n - 1])});
     }
     const Outcome r = run(STEP(func_PatNorm), U8(in));
     EXPECT_EQ(r.text, U8(want));

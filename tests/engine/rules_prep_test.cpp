@@ -145,8 +145,8 @@ TEST(PrepSteps, BarReachesTheRulesButNotTheReading) {
     EXPECT_EQ(U8(r.trace.StepStr[2]), "알|지만");
     EXPECT_EQ(U8(r.trace.StepStr[3]), "알|지만");
     EXPECT_EQ(U8(r.mid), "알|지만");
-    EXPECT_EQ(r.yomih.find(u'|'), std::u16string::npos) << U8(r.yomih);
-    EXPECT_EQ(U8(r.yomih), "알지만");
+    EXPECT_EQ(r.GloYomih.find(u'|'), std::u16string::npos) << U8(r.GloYomih);
+    EXPECT_EQ(U8(r.GloYomih), "알지만");
 }
 
 // The lists in tests/data/lists are UTF-16 files as they ship: with and
@@ -161,7 +161,7 @@ TEST(PrepSteps, EngineOnAListFolderPreparesTheText) {
     for (int step = 1; step <= 3; ++step)
         EXPECT_TRUE(r.trace.StepFlg[step]) << step;
     EXPECT_EQ(U8(r.mid), U8(VsFilter(u"5킬로미터 (며둴) 알|지만 놀지만 갈수 다리 맏없다")));
-    EXPECT_EQ(r.yomih.find(u'|'), std::u16string::npos) << U8(r.yomih);
+    EXPECT_EQ(r.GloYomih.find(u'|'), std::u16string::npos) << U8(r.GloYomih);
 }
 
 } // namespace

@@ -27,14 +27,13 @@ std::string marked(std::string s) {
     return out;
 }
 
-LastPronun convert(std::u16string_view text) {
+PronunResult convert(std::u16string_view text) {
     Engine engine; // no table folder: only the fixed rules apply
-    LastPronun last;
-    last.Store(engine.GetPronun(true, text));
+    PronunResult last = engine.GetPronun(true, text);
     return last;
 }
 
-std::vector<std::string> lines(const LastPronun& last) {
+std::vector<std::string> lines(const PronunResult& last) {
     std::vector<std::string> out;
     for (const std::u16string& line : StepReportLines(last))
         out.push_back(U8(line));
@@ -42,7 +41,7 @@ std::vector<std::string> lines(const LastPronun& last) {
 }
 
 // The step lines of the page: name and text of every listed step.
-std::vector<std::pair<std::string, std::string>> listedSteps(const LastPronun& last) {
+std::vector<std::pair<std::string, std::string>> listedSteps(const PronunResult& last) {
     const std::vector<std::string> all = lines(last);
     std::vector<std::pair<std::string, std::string>> steps;
     for (std::size_t i = 0; i + 1 < all.size(); ++i)
@@ -52,8 +51,8 @@ std::vector<std::pair<std::string, std::string>> listedSteps(const LastPronun& l
 }
 
 // A trace in which only step 5 changed: from before to after.
-LastPronun oneStep(std::u16string before, std::u16string after) {
-    LastPronun last;
+PronunResult oneStep(std::u16string before, std::u16string after) {
+    PronunResult last;
     last.trace.StepName[5] = Steps()[5].name;
     last.trace.StepFlg[5] = true;
     last.trace.StepStr.set(4, std::move(before));
@@ -111,7 +110,7 @@ TEST(StepReport, MarksChangedCharactersOnlyWhenTheLengthStays) {
 // Every text the page takes from the user or the engine is escaped, so a
 // browser shows it as it was typed.
 TEST(StepReport, EscapesEveryInsertedText) {
-    const LastPronun last = convert(u"<b>학교 & \"책\"</b>\r\n'x'");
+    const PronunResult last = convert(u"<b>학교 & \"책\"</b>\r\n'x'");
     const std::vector<std::string> page = lines(last);
     for (const std::string& line : page) {
         EXPECT_EQ(line.find("<b>"), std::string::npos) << line;
@@ -130,7 +129,7 @@ TEST(StepReport, Step41ShowsTheEnginesVoicingMarks) {
     constexpr std::string_view kClose = "</span>";
     for (const char* text :
          {"바다", "\"바다\" (가다)", "한국어를 공부", "ABC 다리", "‘고기’ [바보]"}) {
-        const LastPronun last = convert(U16(text));
+        const PronunResult last = convert(U16(text));
         const auto steps = listedSteps(last);
         ASSERT_FALSE(steps.empty()) << text;
         std::string shown = steps.back().second;
@@ -235,7 +234,7 @@ TEST(StepReportMarks, MarkedHtmlRanges) {
 }
 
 TEST(StepReport, FileIsUtf16WithByteOrderMarkAndCrLf) {
-    const LastPronun last = convert(u"학교");
+    const PronunResult last = convert(u"학교");
     const std::string bytes = StepReportBytes(last);
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
@@ -378,8 +377,7 @@ TEST(StepReport, PagesOfRealSentencesStayTheSame) {
      "</html>\n"},
     };
     for (const auto& c : cases) {
-        LastPronun last;
-        last.Store(engine.GetPronun(true, U16(c.text)));
+        PronunResult last = engine.GetPronun(true, U16(c.text));
         const std::vector<std::string> page = lines(last);
         std::string shown;
         for (std::size_t i = 13; i < page.size(); ++i)
@@ -389,8 +387,7 @@ TEST(StepReport, PagesOfRealSentencesStayTheSame) {
 }
 
 TEST(StepReport, BeforeAnyConversionTheTextsAreEmpty) {
-    LastPronun last;
-    last.Clear();
+    PronunResult last;
     const std::vector<std::string> page = lines(last);
     EXPECT_EQ(page.size(), 24u);
     EXPECT_EQ(page[13], "<p class=\"basebun\"><span class=\"ko2\"></span></p>");

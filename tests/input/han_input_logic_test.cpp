@@ -135,12 +135,12 @@ TEST(HanOpe, ChoiceByKeyHighlightsTheSlotAndReturnsTheBandToTheUpperRow) {
 TEST(HanOpe, KirogiFlagOffTypesEveryKeyAndKeepsTheState) {
     Session s;
     s.keys(u"rq");
-    s.panel.setKirogiFlg(false);
+    s.panel.SetKirogiFlg(false);
     s.keys(u"1q2/");
     EXPECT_EQ(s.field, u"1q2/");
     EXPECT_EQ(s.panel.candidates(), kDa);
     EXPECT_EQ(s.panel.page(), HanPage::Snd);
-    s.panel.setKirogiFlg(true);
+    s.panel.SetKirogiFlg(true);
     s.keys(u"2");
     EXPECT_EQ(s.field, u"1q2/다");
 }

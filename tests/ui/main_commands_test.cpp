@@ -217,7 +217,7 @@ private slots:
         memo(*w)->setPlainText(QStringLiteral("한국어"));
         memo(*w)->setFocus();
         QTest::keyClick(memo(*w), Qt::Key_F7);
-        const kirogi::LastPronun& r = w->lastPronun();
+        const kirogi::PronunResult& r = w->lastPronun();
         const std::u16string& want = expected == "kana"   ? r.GloKana
                                      : expected == "yomi" ? r.GloYomih
                                                           : r.GloIpa;
@@ -500,7 +500,7 @@ private slots:
         memo(*w)->setPlainText(korean);
         memo(*w)->setFocus();
         QTest::keyClick(memo(*w), Qt::Key_F7);
-        const kirogi::LastPronun& r = w->lastPronun();
+        const kirogi::PronunResult& r = w->lastPronun();
         QVERIFY(r.GloIpa.size() > 200000);
         QCOMPARE(line(*w)->text().size(), qsizetype(r.GloIpa.size()));
 
