@@ -2,6 +2,7 @@
 // A session stands for a host with one text field: a key either reaches the
 // field (possibly replaced by a candidate) or is swallowed, and the panel's
 // own insertions (mouse choices, jamo mode) go to the same field.
+#include "engine/text_codec.h"
 #include "input/han_input_logic.h"
 #include "tables/han_candidates.h"
 
@@ -27,22 +28,6 @@ struct Session {
     }
 };
 
-std::string utf8(std::u16string_view s) {
-    std::string out;
-    for (const char16_t c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | c >> 12);
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 const std::u16string_view kDa = u"다닥닦단닫달닭닮닯닳담답닷닸당닺닻닿";
 
@@ -105,9 +90,9 @@ TEST(HanOpe, KeySequences) {
     for (const Case& c : cases) {
         Session s;
         s.keys(c.keys);
-        SCOPED_TRACE(utf8(c.keys));
-        EXPECT_EQ(utf8(s.field), utf8(c.typed));
-        EXPECT_EQ(utf8(s.panel.candidates()), utf8(c.candidates));
+        SCOPED_TRACE(U8(c.keys));
+        EXPECT_EQ(U8(s.field), U8(c.typed));
+        EXPECT_EQ(U8(s.panel.candidates()), U8(c.candidates));
         EXPECT_EQ(s.panel.page(), c.page);
     }
 }
@@ -254,7 +239,7 @@ TEST(ZenHangul, CellsAfterAPair) {
         s.keys(c.keys);
         s.panel.ZenPageShown();
         const auto& cells = s.panel.zenCells();
-        SCOPED_TRACE(utf8(c.keys));
+        SCOPED_TRACE(U8(c.keys));
         EXPECT_EQ(cells[0], std::u16string(1, c.cell0));
         for (int i = 1; i <= 8; ++i)
             EXPECT_TRUE(cells[static_cast<std::size_t>(i)].empty()) << i;
