@@ -11,6 +11,9 @@ class QWidget;
 
 namespace kirogi {
 
+// Largest point size the windows apply from stored options.
+inline constexpr int kMaxFontSize = 200;
+
 // Gives w its object name (the name tests and scripts find it by).
 template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));

@@ -3,7 +3,6 @@
 #include "platform/qt_text.h"
 #include "ui/controls.h"
 #include "ui/edit_menu.h"
-#include "ui/pron_line.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -226,20 +226,22 @@ void TMainFrm::PlaceWindow() {
     splitter_->setSizes({std::max(1, total - lower), lower});
 }
 
-// Puts the window's frame (not its inside) at corner. A window manager
-// places a new window's inside where it was asked to and only then says how
-// large its frame is, so once the frame is known the window is moved again;
-// otherwise it would creep by its title bar at every start.
+// Puts the window's frame (not its inside) at corner. A window manager may
+// place a new window's inside where the frame was asked for and only then say
+// how large its frame is; the window is then moved once more, unless the
+// user moved it meanwhile. Otherwise it would creep by its title bar at
+// every start.
 void TMainFrm::PlaceFrame(QPoint corner) {
     move(corner);
     auto* check = new QTimer(this);
-    check->setInterval(25);
+    check->setInterval(50);
     auto tries = std::make_shared<int>(0);
     connect(check, &QTimer::timeout, this, [this, check, corner, tries] {
-        const QPoint frame = FramePosition(*this);
-        const bool framed = windowHandle() && !windowHandle()->frameMargins().isNull();
-        if (framed && frame != corner) move(corner);
-        if (framed || ++*tries > 80) check->deleteLater();
+        const ScreenPlace place = PlaceOnScreen(*this);
+        const bool done = place.framed || ++*tries > 200;
+        if (place.framed && place.inside == corner && place.frameCorner() != corner)
+            MoveFrameTo(*this, corner, place.frame);
+        if (done) check->deleteLater();
     });
     check->start();
 }
@@ -256,7 +258,7 @@ void TMainFrm::SetValueToCompo() {
 
 void TMainFrm::closeEvent(QCloseEvent* event) {
     // The frame's place, which the next start gives back to the frame.
-    const QPoint frame = FramePosition(*this);
+    const QPoint frame = PlaceOnScreen(*this).frameCorner();
     settings_.MainFrmLeft = frame.x();
     settings_.MainFrmTop = frame.y();
     settings_.MainFrmWidth = width();

@@ -62,7 +62,4 @@ private:
     QTextEdit* RichBuffer = nullptr;
 };
 
-// Largest point size the windows apply from stored options.
-inline constexpr int kMaxFontSize = 200;
-
 } // namespace kirogi

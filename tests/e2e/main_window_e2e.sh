@@ -78,10 +78,9 @@ done
 
 echo "== markup in the text reaches the page as text"
 key Tab F2
-# F3 turns the Hangul panel's keys off, so the Latin letters are typed as such.
-key F3
-xdotool type --delay 40 '<b>가 & "나"</b>'
-key F3
+# Through the clipboard: the Hangul panel would take the Latin letters, and
+# Hangul typed by xdotool can arrive as another character under load.
+put_text '<b>가 & "나"</b>'
 key F7 F10
 for _ in $(seq 50); do grep -q '&lt;b&gt;' <(iconv -f UTF-16 -t UTF-8 "$page") && break; sleep 0.1; done
 iconv -f UTF-16 -t UTF-8 "$page" | tr -d '\r' >"$tmp/page.lf"
