@@ -96,10 +96,18 @@ int usageError(const std::string& msg) {
 void printResult(const Args& a, const kirogi::PronunResult& r) {
     using kirogi::U8;
     switch (a.output) {
-    case Output::All: std::cout << U8(r.GloYomih) << '\t' << U8(r.GloKana) << '\t' << U8(r.GloIpa); break;
-    case Output::Yomi: std::cout << U8(r.GloYomih); break;
-    case Output::Kana: std::cout << U8(r.GloKana); break;
-    case Output::Ipa: std::cout << U8(r.GloIpa); break;
+    case Output::All:
+        std::cout << U8(r.GloYomih) << '\t' << U8(r.GloKana) << '\t' << U8(r.GloIpa);
+        break;
+    case Output::Yomi:
+        std::cout << U8(r.GloYomih);
+        break;
+    case Output::Kana:
+        std::cout << U8(r.GloKana);
+        break;
+    case Output::Ipa:
+        std::cout << U8(r.GloIpa);
+        break;
     }
     std::cout << '\n';
     if (!a.trace) return;
@@ -131,7 +139,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--trace") {
             a.trace = true;
         } else if (arg == "--tables" || arg == "--option" || arg == "--score") {
-            if (i + 1 >= argc) return usageError(std::string(arg) + " には値が必要です / needs a value");
+            if (i + 1 >= argc)
+                return usageError(std::string(arg) + " には値が必要です / needs a value");
             const std::string_view value = argv[++i];
             if (arg == "--tables") {
                 a.tables = std::filesystem::path(value);
@@ -155,7 +164,8 @@ int main(int argc, char** argv) {
 
     if (a.score) {
         const kirogi::DevSet set = kirogi::LoadDevSet(*a.score);
-        for (const auto& e : set.errors) std::cerr << "kirogi-pron: " << e << '\n';
+        for (const auto& e : set.errors)
+            std::cerr << "kirogi-pron: " << e << '\n';
         if (set.items.empty()) return 1;
         std::cout << kirogi::FormatDevScore(kirogi::ScoreDevSet(engine, set));
         return set.errors.empty() ? 0 : 1;
@@ -165,8 +175,9 @@ int main(int argc, char** argv) {
     auto convert = [&](std::string_view utf8, const std::string& where) {
         const auto text = kirogi::Utf8ToUtf16(utf8);
         if (!text) {
-            std::cerr << "kirogi-pron: " << where
-                      << ": UTF-8 として読めないため変換しませんでした / not valid UTF-8, skipped\n";
+            std::cerr
+                << "kirogi-pron: " << where
+                << ": UTF-8 として読めないため変換しませんでした / not valid UTF-8, skipped\n";
             status = 1;
             return;
         }
@@ -175,8 +186,8 @@ int main(int argc, char** argv) {
 
     if (!a.texts.empty()) {
         for (std::size_t i = 0; i < a.texts.size(); ++i)
-            convert(a.texts[i], "引数 " + std::to_string(i + 1) + " / argument " +
-                                    std::to_string(i + 1));
+            convert(a.texts[i],
+                    "引数 " + std::to_string(i + 1) + " / argument " + std::to_string(i + 1));
     } else {
         std::string line;
         for (long n = 1; std::getline(std::cin, line); ++n) {

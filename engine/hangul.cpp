@@ -99,11 +99,11 @@ char16_t* writeGroup(char16_t* p, u16string_view g) {
     } else if (head && g.size() == 3 && isFinalJamo(g[2])) {
         *p++ = static_cast<char16_t>(base + g[2] - (kFinalFirst - 1));
     } else {
-        for (char16_t c : g) *p++ = c;
+        for (char16_t c : g)
+            *p++ = c;
     }
     return p;
 }
-
 
 } // namespace
 

@@ -16,21 +16,31 @@ using std::u16string_view;
 
 constexpr char16_t kSyllableFirst = 0xAC00;
 constexpr char16_t kSyllableLast = 0xD7A3;
-constexpr char16_t kInitialFirst = 0x1100; // ㄱ
-constexpr char16_t kInitialLast = 0x1112;  // ㅎ
-constexpr char16_t kVowelFirst = 0x1161;   // ㅏ
-constexpr char16_t kVowelLast = 0x1175;    // ㅣ
-constexpr char16_t kFinalFirst = 0x11A8;   // ㄱ
-constexpr char16_t kFinalLast = 0x11C2;    // ㅎ
-constexpr char16_t kCompatFirst = 0x3131;  // ㄱ
+constexpr char16_t kInitialFirst = 0x1100;        // ㄱ
+constexpr char16_t kInitialLast = 0x1112;         // ㅎ
+constexpr char16_t kVowelFirst = 0x1161;          // ㅏ
+constexpr char16_t kVowelLast = 0x1175;           // ㅣ
+constexpr char16_t kFinalFirst = 0x11A8;          // ㄱ
+constexpr char16_t kFinalLast = 0x11C2;           // ㅎ
+constexpr char16_t kCompatFirst = 0x3131;         // ㄱ
 constexpr char16_t kCompatConsonantLast = 0x314E; // ㅎ
-constexpr char16_t kCompatLast = 0x3163;   // ㅣ
+constexpr char16_t kCompatLast = 0x3163;          // ㅣ
 
-constexpr bool isSyllable(char16_t c) { return c >= kSyllableFirst && c <= kSyllableLast; }
-constexpr bool isInitialJamo(char16_t c) { return c >= kInitialFirst && c <= kInitialLast; }
-constexpr bool isVowelJamo(char16_t c) { return c >= kVowelFirst && c <= kVowelLast; }
-constexpr bool isFinalJamo(char16_t c) { return c >= kFinalFirst && c <= kFinalLast; }
-constexpr bool isJamo(char16_t c) { return isInitialJamo(c) || isVowelJamo(c) || isFinalJamo(c); }
+constexpr bool isSyllable(char16_t c) {
+    return c >= kSyllableFirst && c <= kSyllableLast;
+}
+constexpr bool isInitialJamo(char16_t c) {
+    return c >= kInitialFirst && c <= kInitialLast;
+}
+constexpr bool isVowelJamo(char16_t c) {
+    return c >= kVowelFirst && c <= kVowelLast;
+}
+constexpr bool isFinalJamo(char16_t c) {
+    return c >= kFinalFirst && c <= kFinalLast;
+}
+constexpr bool isJamo(char16_t c) {
+    return isInitialJamo(c) || isVowelJamo(c) || isFinalJamo(c);
+}
 
 // The plain consonants that have a tense partner, with that partner
 // (compatibility letters), in the order ㄱ ㄷ ㅂ ㅅ ㅈ.

@@ -50,7 +50,7 @@ private:
     std::u16string texts_;
     std::array<std::size_t, kStepCount> begin_{};
     std::array<std::size_t, kStepCount> length_{};
-    std::array<bool, kStepCount> working_{}; // kept in the working form
+    std::array<bool, kStepCount> working_{};     // kept in the working form
     std::array<std::int8_t, kStepCount> source_; // step whose text is shown, -1 none
 };
 

@@ -205,7 +205,8 @@ void appendFstConsKana(u16string& out, const EngineOptions& opt, bool voiced, ch
     const bool tense = !cell.empty() && in.mod == Mod::Tense;
     const bool aspirated = in.mod == Mod::Aspirated && opt.Geki_h_Flg;
     // The aspiration mark follows the first kana of the cell.
-    u16string_view head = tense ? u16string_view(u"ッ") : cell.substr(0, std::min<std::size_t>(1, cell.size()));
+    u16string_view head =
+        tense ? u16string_view(u"ッ") : cell.substr(0, std::min<std::size_t>(1, cell.size()));
     u16string_view tail = tense ? cell : cell.substr(head.size());
     out += head;
     if (aspirated) out += u'ʰ';
@@ -316,7 +317,8 @@ std::u16string VoicedText(std::u16string_view s1, std::u16string_view Useistr,
     // boundary falls inside one: the runs restore as the whole text would.
     for (std::size_t i = 0, end = 0; i < s1.size(); i = end) {
         const bool marked = isVoiced(i);
-        while (end < s1.size() && isVoiced(end) == marked) ++end;
+        while (end < s1.size() && isVoiced(end) == marked)
+            ++end;
         const std::size_t begin = out.size();
         out += VsRestore(s1.substr(i, end - i));
         if (marked) voiced.push_back({begin, out.size()});

@@ -23,12 +23,14 @@ void ReplacePlan::index() {
     // first with every node's children side by side.
     const std::size_t count = pairs_.size();
     std::vector<std::uint32_t> sorted(count);
-    for (std::uint32_t k = 0; k < count; ++k) sorted[k] = k;
+    for (std::uint32_t k = 0; k < count; ++k)
+        sorted[k] = k;
     std::stable_sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) {
         return pairs_[a].sub < pairs_[b].sub;
     });
     std::size_t longest = 0;
-    for (const Pair& p : pairs_) longest = std::max(longest, p.sub.size());
+    for (const Pair& p : pairs_)
+        longest = std::max(longest, p.sub.size());
 
     std::vector<std::uint32_t> parent(1, 0);
     via_.assign(1, 0);
@@ -64,12 +66,15 @@ void ReplacePlan::index() {
 
     // Patterns by the node where they end, in replacement order.
     patsAt_.assign(n + 1, 0);
-    for (std::uint32_t v : endNode) ++patsAt_[v + 1];
-    for (std::uint32_t v = 0; v < n; ++v) patsAt_[v + 1] += patsAt_[v];
+    for (std::uint32_t v : endNode)
+        ++patsAt_[v + 1];
+    for (std::uint32_t v = 0; v < n; ++v)
+        patsAt_[v + 1] += patsAt_[v];
     pats_.assign(count, 0);
     {
         std::vector<std::uint32_t> next(patsAt_.begin(), patsAt_.end() - 1);
-        for (std::uint32_t k = 0; k < count; ++k) pats_[next[endNode[k]]++] = k;
+        for (std::uint32_t k = 0; k < count; ++k)
+            pats_[next[endNode[k]]++] = k;
     }
 
     // Suffix links, shallow nodes first (node order is breadth first).
@@ -110,7 +115,8 @@ void ReplacePlan::buildSteps() {
     if (n > kStepState) return;
     // Rows are a power of two wide, so that finding a row is a shift.
     std::uint32_t shift = 0;
-    while ((std::size_t(1) << shift) < classes) ++shift;
+    while ((std::size_t(1) << shift) < classes)
+        ++shift;
     const std::size_t width = std::size_t(1) << shift;
     // Rows for every state where they fit, else for the shallowest states,
     // where a scan spends nearly all its steps.
@@ -135,11 +141,10 @@ void ReplacePlan::buildSteps() {
     step_.assign(rows * width, 0);
     for (std::size_t u = 0; u < rows; ++u) {
         std::uint16_t* row = step_.data() + u * width;
-        if (u != 0)
-            std::copy_n(step_.data() + std::size_t(nodes_[u].fail) * width, classes, row);
+        if (u != 0) std::copy_n(step_.data() + std::size_t(nodes_[u].fail) * width, classes, row);
         for (std::uint32_t v = nodes_[u].first; v < nodes_[u].first + nodes_[u].count; ++v)
-            row[classOf[via_[v]]] = static_cast<std::uint16_t>(
-                v | (nodes_[v].out != 0 ? kStepEnds : 0));
+            row[classOf[via_[v]]] =
+                static_cast<std::uint16_t>(v | (nodes_[v].out != 0 ? kStepEnds : 0));
         row[0] = 0;
     }
 }

@@ -32,8 +32,7 @@ public:
 
     // Appends to hits the index of every replacement from `from` on whose
     // pattern occurs in text, ascending and once each.
-    void find(std::u16string_view text, std::uint32_t from,
-              std::vector<std::uint32_t>& hits) const;
+    void find(std::u16string_view text, std::uint32_t from, std::vector<std::uint32_t>& hits) const;
 
 private:
     struct Pair {
@@ -77,10 +76,10 @@ private:
                      std::vector<std::uint32_t>& hits) const;
     static constexpr std::size_t kMaxStepCells = std::size_t(1) << 20;
     static constexpr std::size_t kMaxPartialStepCells = std::size_t(1) << 18;
-    std::uint32_t stepRows_ = 0; // states below this have a row
+    std::uint32_t stepRows_ = 0;           // states below this have a row
     std::vector<std::uint16_t> classPage_; // offset of each 256-character page in classes_
     std::vector<std::uint16_t> classes_;   // page 0 is all zeros, for absent pages
-    std::uint32_t rowShift_ = 0; // a row is 1 << rowShift_ entries
+    std::uint32_t rowShift_ = 0;           // a row is 1 << rowShift_ entries
     // Each entry is the next state, with kStepEnds set where a pattern ends
     // at it or at a suffix of it.
     std::vector<std::uint16_t> step_;

@@ -83,7 +83,8 @@ bool func_MuonHFst(const RuleContext& cx, u16string_view s, u16string& sx) {
         p.add(S{getPat(u'ㄴ'), getFst(u'ㅎ')}, S{getFst(u'ㄴ')});
         p.add(S{getPat(u'ㅁ'), getFst(u'ㅎ'), getSnd(u'ㅣ')}, S{getFst(u'ㅁ'), getSnd(u'ㅣ')});
         p.add(S{getPat(u'ㄹ'), getFst(u'ㅎ'), getSnd(u'ㅣ')}, S{getFst(u'ㄹ'), getSnd(u'ㅣ')});
-        p.add(S{getPat(u'ㅇ'), getFst(u'ㅎ'), getSnd(u'ㅣ')}, S{getPat(u'ㅇ'), getFst(u'ㅇ'), getSnd(u'ㅣ')});
+        p.add(S{getPat(u'ㅇ'), getFst(u'ㅎ'), getSnd(u'ㅣ')},
+              S{getPat(u'ㅇ'), getFst(u'ㅇ'), getSnd(u'ㅣ')});
     });
     static const ReplacePlan strong = FixedPlan([](ReplacePlan& p) {
         p.add(S{getPat(u'ㅁ'), getFst(u'ㅎ')}, S{getFst(u'ㅁ')});
@@ -185,7 +186,8 @@ bool func_Renon27(const RuleContext& cx, u16string_view s, u16string& sx) {
     };
 
     static const ReplacePlan fixed = FixedPlan([](ReplacePlan& p) {
-        for (const auto& f : kFixed) p.add(FuncNew(f[0]), FuncNew(f[1]));
+        for (const auto& f : kFixed)
+            p.add(FuncNew(f[0]), FuncNew(f[1]));
     });
     RuleText t(cx, s);
     t.padBack();
@@ -260,7 +262,8 @@ bool func_NouonNMGokan(const RuleContext& cx, u16string_view s, u16string& sx) {
 bool func_NouonRpRTGokan(const RuleContext& cx, u16string_view s, u16string& sx) {
     RuleText t(cx, s);
     t.padBoth();
-    t.replace(S{getFst(u'ㅂ'), getSnd(u'ㅏ'), getPat(u'ㄼ')}, S{getFst(u'ㅂ'), getSnd(u'ㅏ'), getPat(u'ㅂ')});
+    t.replace(S{getFst(u'ㅂ'), getSnd(u'ㅏ'), getPat(u'ㄼ')},
+              S{getFst(u'ㅂ'), getSnd(u'ㅏ'), getPat(u'ㅂ')});
     RunPlan(cx, t, ListId::NouonRpRTGokan, [&](ReplacePlan& p) {
         const std::vector<u16string> stems = jamoFields(cx, ListId::NouonRpRTGokan, 2);
         const std::vector<u16string> endings = jamoFields(cx, ListId::KTSCGobi, 2);

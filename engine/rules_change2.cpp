@@ -42,7 +42,6 @@ constexpr Liaison kLiaison7[] = {
     {u"ㄴㄵㄶ", u'ㄴ'},     {u"ㅁㄻ", u'ㅁ'},         {u"ㄹㄽㄾㅀ", u'ㄹ'},
 };
 
-
 } // namespace
 
 void AddPlainVowelAfterConsonant(ReplacePlan& p, char16_t from, char16_t to) {
@@ -189,7 +188,8 @@ bool func_GekionHFst(const RuleContext& cx, u16string_view s, u16string& sx) {
         }
         for (const auto& c : kClusters)
             for (char16_t v : u16string_view(u"ㅣㅕ"))
-                p.add(S{getPat(c.fin), getFst(u'ㅎ'), getSnd(v)}, S{getPat(c.stay), getFst(c.asp), getSnd(v)});
+                p.add(S{getPat(c.fin), getFst(u'ㅎ'), getSnd(v)},
+                      S{getPat(c.stay), getFst(c.asp), getSnd(v)});
         for (char16_t v : u16string_view(u"ㅣㅕ"))
             p.add(S{getPat(u'ㅈ'), getFst(u'ㅎ'), getSnd(v)}, S{getFst(u'ㅊ'), getSnd(v)});
         for (const auto& g : kSingles)

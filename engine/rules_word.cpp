@@ -155,7 +155,8 @@ bool func_NouonKanjigo(const RuleContext& cx, u16string_view s, u16string& sx) {
             const u16string& word = e[1];
             u16string second = FuncNew(word.substr(1));
             for (char16_t plain : u16string_view(u"ㄷㅅㅈ"))
-                ReplaceStr(second, u16string(1, getFst(plain)), u16string(1, getFst(tenseOf(plain))));
+                ReplaceStr(second, u16string(1, getFst(plain)),
+                           u16string(1, getFst(tenseOf(plain))));
             p.add(word, word.substr(0, 1) + FuncOne(second));
         }
     });

@@ -70,7 +70,8 @@ std::u16string MarkedHtml(std::u16string_view text, const std::vector<TextRange>
     bool open = false;
     char16_t prev = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        while (mark != marks.end() && mark->end <= i) ++mark;
+        while (mark != marks.end() && mark->end <= i)
+            ++mark;
         const bool marked = mark != marks.end() && mark->begin <= i;
         if (marked && !open) out += kMarkOpen;
         if (!marked && open) out += kMarkClose;

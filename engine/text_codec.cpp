@@ -105,7 +105,9 @@ std::u16string U16(std::string_view in) {
     return decode(in, ok);
 }
 
-std::string U8(std::u16string_view in) { return Utf16ToUtf8(in); }
+std::string U8(std::u16string_view in) {
+    return Utf16ToUtf8(in);
+}
 
 std::u16string DecodeTextFile(std::string_view bytes, Unmarked unmarked) {
     const auto utf16 = [](std::string_view b, bool bigEndian) {

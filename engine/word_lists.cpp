@@ -102,7 +102,8 @@ WordLists::Stamp WordLists::stampOf(const std::filesystem::path& p, bool& regula
 void WordLists::refresh(bool force) {
     if (folder_.empty()) return;
     if (paths_.empty())
-        for (std::size_t k = 0; k < kListCount; ++k) paths_.push_back(path(static_cast<ListId>(k)));
+        for (std::size_t k = 0; k < kListCount; ++k)
+            paths_.push_back(path(static_cast<ListId>(k)));
 
     // Which files to look at: all of them, unless the folder's watch is
     // running and can name the ones that changed. A file it names is read
@@ -117,7 +118,8 @@ void WordLists::refresh(bool force) {
         watch_.start(folder_);
         look.fill(true);
     } else {
-        for (std::size_t k = 0; k < kListCount; ++k) look[k] = !read_[k];
+        for (std::size_t k = 0; k < kListCount; ++k)
+            look[k] = !read_[k];
         for (const std::string& name : changed_)
             for (std::size_t k = 0; k < kListCount; ++k)
                 if (name == ListFileName(static_cast<ListId>(k))) look[k] = named[k] = true;

@@ -91,7 +91,6 @@ using ListEntry = std::vector<std::u16string>;
 // dropped; unpaired surrogates are kept as they are.
 std::u16string DecodeListText(std::string_view bytes);
 
-
 // The entries of a list file's bytes, in file order: every line that has at
 // least ListMinFields(id) fields and whose F0 switches it on. Never fails;
 // any input gives some (possibly empty) list.

@@ -19,7 +19,9 @@ struct KeyResult {
 
     static KeyResult Pass() { return {}; }
     static KeyResult Swallow() { return {Kind::Swallow, {}}; }
-    static KeyResult Commit(std::u16string_view text) { return {Kind::Commit, std::u16string(text)}; }
+    static KeyResult Commit(std::u16string_view text) {
+        return {Kind::Commit, std::u16string(text)};
+    }
 
     bool passed() const { return kind == Kind::Pass; }
     bool operator==(const KeyResult&) const = default;

@@ -13,7 +13,6 @@
 namespace kirogi {
 namespace {
 
-
 QWidget* ownerOf(QWidget* parent) {
     return parent ? parent : QApplication::activeWindow();
 }
@@ -78,8 +77,8 @@ void QtMessageBoxes::ShowText(std::u16string_view text) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &window, &QDialog::accept);
     layout->addWidget(buttons);
     // Two thirds of the screen it opens on, never more than the screen.
-    const QScreen* screen = owner && owner->screen() ? owner->screen()
-                                                     : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     window.resize(area.width() * 2 / 3, area.height() * 2 / 3);
     window.setMaximumSize(area.size());

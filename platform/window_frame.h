@@ -10,8 +10,8 @@ class QWidget;
 namespace kirogi {
 
 struct ScreenPlace {
-    QPoint inside;      // top left corner of the window's inside
-    QMargins frame;     // the window manager's frame around it
+    QPoint inside;       // top left corner of the window's inside
+    QMargins frame;      // the window manager's frame around it
     bool framed = false; // the window manager has said how large the frame is
 
     QPoint frameCorner() const { return inside - QPoint(frame.left(), frame.top()); }

@@ -34,7 +34,8 @@ void PronunCommands::InitYomiHanVars(const Folders& folders) {
     engine_ = Engine(RuleListFolder(folders));
 }
 
-const PronunResult& PronunCommands::Convert(std::u16string_view text, const EngineOptions& options) {
+const PronunResult& PronunCommands::Convert(std::u16string_view text,
+                                            const EngineOptions& options) {
     engine_.options = options;
     last_ = engine_.GetPronun(true, text);
     return last_;

@@ -174,7 +174,6 @@ std::vector<std::u16string> RngLines(std::string_view bytes) {
     return {lines.begin(), lines.end()};
 }
 
-
 // A NUL character ends a settings line.
 static std::u16string_view beforeNul(std::u16string_view line) {
     return line.substr(0, line.find(u'\0'));

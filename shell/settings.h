@@ -110,7 +110,6 @@ bool EngineOptions::*EngineOptionOf(std::string_view key);
 // else as UTF-8 with U+FFFD for bad bytes; split at CR LF, CR or LF.
 std::vector<std::u16string> RngLines(std::string_view bytes);
 
-
 // The value of key: the second field of the first line that splits into
 // exactly two fields, the first being key (case-sensitive); else empty.
 std::u16string GetRngInfo(const std::vector<std::u16string>& lines, std::u16string_view key);

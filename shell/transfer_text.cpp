@@ -75,7 +75,8 @@ void AppendDecCodeUnit(std::u16string& out, char16_t unit) {
         digits[n++] = static_cast<char16_t>(u'0' + value % 10);
         value /= 10;
     } while (value != 0);
-    while (n > 0) out += digits[--n];
+    while (n > 0)
+        out += digits[--n];
 }
 
 std::u16string Conv16Uni(std::u16string_view text) {

@@ -64,7 +64,8 @@ DevScore ScoreDevSet(Engine& engine, const DevSet& set) {
     for (const DevItem& item : set.items) {
         const std::u16string got = engine.GetPronun(true, item.text).GloYomih;
         bool ok = false;
-        for (const auto& a : item.accepted) ok = ok || a == got;
+        for (const auto& a : item.accepted)
+            ok = ok || a == got;
         auto& t = score.perCategory[item.category];
         ++t.all, ++score.overall.all;
         if (ok) {
@@ -78,7 +79,8 @@ DevScore ScoreDevSet(Engine& engine, const DevSet& set) {
 
 std::string FormatDevScore(const DevScore& score) {
     std::ostringstream out;
-    for (const auto& [cat, t] : score.perCategory) out << cat << '\t' << percent(t) << '\n';
+    for (const auto& [cat, t] : score.perCategory)
+        out << cat << '\t' << percent(t) << '\n';
     out << "overall\t" << percent(score.overall) << '\n';
     if (!score.failures.empty()) out << "\nfailures (category, text, got, expected):\n";
     for (const DevFailure& f : score.failures) {

@@ -1,7 +1,7 @@
 #include "ui/han_input_panel.h"
 
-#include "tables/han_candidates.h"
 #include "platform/qt_text.h"
+#include "tables/han_candidates.h"
 #include "ui/zen_hangul_page.h"
 
 #include <QAbstractButton>

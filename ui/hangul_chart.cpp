@@ -81,10 +81,7 @@ private:
     int down_ = -1;
 };
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 HangulChart::HangulChart(int toolButtonHeight, QWidget* parent)
     : QScrollArea(parent), logic_(toolButtonHeight) {

@@ -16,7 +16,6 @@
 #include "ui/transfer_bar.h"
 #include "ui/word_list_pane.h"
 
-#include <QWindow>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -30,8 +29,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
-#include <QWindow>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -45,8 +44,8 @@ constexpr QSize kMinimumSize(800, 640);
 
 } // namespace
 
-TMainFrm::TMainFrm(const Folders& folders, Settings settings, MessageBoxes& boxes,
-                   Desktop& desktop, ForeignWindows& foreign, QWidget* parent)
+TMainFrm::TMainFrm(const Folders& folders, Settings settings, MessageBoxes& boxes, Desktop& desktop,
+                   ForeignWindows& foreign, QWidget* parent)
     : QMainWindow(parent), folders_(folders), settings_(std::move(settings)), boxes_(boxes),
       desktop_(desktop), foreign_(foreign) {
     setObjectName(QStringLiteral("MainFrm"));
@@ -186,14 +185,13 @@ void TMainFrm::FirstShow() {
     settings_.PCon1Height = lowerPages_->height();
     {
         const QSignalBlocker b1(lowerPages_), b2(inputPages_);
-        for (QTabWidget* pages : {lowerPages_, inputPages_, static_cast<QTabWidget*>(panelTabs_),
-                                  folderTabs_})
+        for (QTabWidget* pages :
+             {lowerPages_, inputPages_, static_cast<QTabWidget*>(panelTabs_), folderTabs_})
             pages->setCurrentIndex(0);
     }
     lowerPages_->setVisible(true);
-    folderPage_->Choose(settings_.FolRadIndex >= 0 && settings_.FolRadIndex <= 17
-                            ? settings_.FolRadIndex
-                            : 0);
+    folderPage_->Choose(
+        settings_.FolRadIndex >= 0 && settings_.FolRadIndex <= 17 ? settings_.FolRadIndex : 0);
     if (inputPages_->currentIndex() == 0) {
         textArea_->setFocus();
         // The window is not active yet, so the area's focus handler would
@@ -212,8 +210,8 @@ void TMainFrm::PlaceWindow() {
         PlaceFrame({settings_.MainFrmLeft, settings_.MainFrmTop});
     } else {
         resize(kDesignSize);
-        PlaceFrame({area.x() + (area.width() - width()) / 2,
-                    area.y() + (area.height() - height()) / 2});
+        PlaceFrame(
+            {area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2});
     }
     // The lower pages keep their designed height where the upper area still
     // gets all it needs; the upper area takes the rest.
@@ -221,8 +219,8 @@ void TMainFrm::PlaceWindow() {
     centralWidget()->layout()->activate();
     const int total = splitter_->height() - splitter_->handleWidth();
     const int upperNeeds = splitter_->widget(0)->minimumSizeHint().height();
-    const int lower = std::clamp(total - upperNeeds, lowerPages_->minimumSizeHint().height(),
-                                 kLowerPagesHeight);
+    const int lower =
+        std::clamp(total - upperNeeds, lowerPages_->minimumSizeHint().height(), kLowerPagesHeight);
     splitter_->setSizes({std::max(1, total - lower), lower});
 }
 

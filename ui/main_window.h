@@ -171,11 +171,11 @@ private:
     PronLine* readingLine_ = nullptr;  // Edit1
     KoreanTextArea* textArea_ = nullptr;
     TrainingPage* trainingPage_ = nullptr;
-    PanelTabs* panelTabs_ = nullptr;    // PageControl3
-    QTabWidget* folderTabs_ = nullptr;  // PageControl4
-    FolderPage* folderPage_ = nullptr;  // Panel7
-    QSplitter* splitter_ = nullptr;     // Splitter1
-    QTabWidget* lowerPages_ = nullptr;  // PageControl1
+    PanelTabs* panelTabs_ = nullptr;   // PageControl3
+    QTabWidget* folderTabs_ = nullptr; // PageControl4
+    FolderPage* folderPage_ = nullptr; // Panel7
+    QSplitter* splitter_ = nullptr;    // Splitter1
+    QTabWidget* lowerPages_ = nullptr; // PageControl1
     WordListPane* wordListPane_ = nullptr;
     HangulChart* chart_ = nullptr;
     PronLab* pronLab_ = nullptr;

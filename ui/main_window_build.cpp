@@ -169,7 +169,7 @@ QTabWidget* TMainFrm::BuildLowerPages() {
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(chart_);
     lowerPages_->addTab(chartPage, QStringLiteral("字母と記号"));
-    pronLab_ = new PronLab(pron_, settings_.engine, toQ(settings_.UsrIPAFont));
+    pronLab_ = new PronLab(pron_, settings_.engine);
     lowerPages_->addTab(pronLab_, QStringLiteral("発音研究室"));
     kanjiPage_ = new KanjiPage;
     lowerPages_->addTab(kanjiPage_, QStringLiteral("漢字ハングル変換"));

@@ -17,8 +17,8 @@ namespace kirogi {
 namespace {
 
 // Wording of the status bar when F3 switches the panel's keyboard operation.
-const QString kKirogiOnHint = QStringLiteral(
-    "⇒英数字はF3キー、初声・中声切替は数字１キー、基本・全ハングルは右のタブ。");
+const QString kKirogiOnHint =
+    QStringLiteral("⇒英数字はF3キー、初声・中声切替は数字１キー、基本・全ハングルは右のタブ。");
 const QString kKirogiOffHint =
     QStringLiteral("⇒キロギ操作モードに戻すにはF3キーを押して下さい。（トグルです）");
 

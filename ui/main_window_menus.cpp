@@ -1,8 +1,8 @@
 // The main window's actions and menu bar.
 #include "ui/main_window.h"
 
-#include "ui/edit_menu.h"
 #include "ui/controls.h"
+#include "ui/edit_menu.h"
 #include "ui/korean_text_area.h"
 #include "ui/transfer_bar.h"
 

@@ -1,7 +1,7 @@
 #include "ui/pron_lab.h"
 
-#include "ui/edit_menu.h"
 #include "platform/qt_text.h"
+#include "ui/edit_menu.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -51,19 +51,19 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& family) {
 
 } // namespace
 
-PronLab::PronLab(PronunCommands& pron, const EngineOptions& options, const QString& ipaFont,
-                   QWidget* parent)
+PronLab::PronLab(PronunCommands& pron, const EngineOptions& options, QWidget* parent)
     : QWidget(parent), pron_(pron), options_(options) {
     setObjectName(QStringLiteral("PronLabSheet"));
     clearButton_ = button(this, "SpeedButton16", QStringLiteral("クリア"), {99, 8, 75, 30});
     pasteButton_ = button(this, "SpeedButton15", QStringLiteral("貼り付け"), {180, 8, 75, 30});
     CvBtn = button(this, "CvBtn", QStringLiteral("変換 (F7)"), {271, 8, 75, 30});
-    reportButton_ = button(this, "SpeedButton8", QStringLiteral("発音変化(F10)"), {361, 8, 120, 30});
+    reportButton_ =
+        button(this, "SpeedButton8", QStringLiteral("発音変化(F10)"), {361, 8, 120, 30});
 
     sourceField_ = field(this, "LabeledEdit9", QStringLiteral("Malgun Gothic"));
     readingField_ = field(this, "LabeledEdit5", QStringLiteral("Malgun Gothic"));
     kanaField_ = field(this, "LabeledEdit6", QStringLiteral("Yu Gothic UI"));
-    ipaField_ = field(this, "LabeledEdit7", ipaFont);
+    ipaField_ = field(this, "LabeledEdit7", QStringLiteral("Segoe UI"));
     const QString captions[4] = {QStringLiteral("韓国語原文 : "), QStringLiteral("読みハングル : "),
                                  QStringLiteral("発音カナ : "), QStringLiteral("発音記号 : ")};
     QLineEdit* fields[4] = {sourceField_, readingField_, kanaField_, ipaField_};

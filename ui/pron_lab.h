@@ -17,10 +17,8 @@ namespace kirogi {
 class PronLab : public QWidget {
     Q_OBJECT
 public:
-    // Converts with pron and the options as they are at each conversion;
-    // ipaFont is the family of the IPA field.
-    PronLab(PronunCommands& pron, const EngineOptions& options, const QString& ipaFont,
-             QWidget* parent = nullptr);
+    // Converts with pron and the options as they are at each conversion.
+    PronLab(PronunCommands& pron, const EngineOptions& options, QWidget* parent = nullptr);
 
     // The IPA field's font family (UsrIPAFont).
     void SetIpaFont(const QString& family);
@@ -53,12 +51,12 @@ private:
 
     PronunCommands& pron_;
     const EngineOptions& options_;
-    QLineEdit* sourceField_ = nullptr;  // LabeledEdit9: the Korean input
-    QLineEdit* readingField_ = nullptr; // LabeledEdit5: reading Hangul
-    QLineEdit* kanaField_ = nullptr;    // LabeledEdit6: katakana
-    QLineEdit* ipaField_ = nullptr;     // LabeledEdit7: IPA
-    QToolButton* clearButton_ = nullptr;  // SpeedButton16
-    QToolButton* pasteButton_ = nullptr;  // SpeedButton15
+    QLineEdit* sourceField_ = nullptr;   // LabeledEdit9: the Korean input
+    QLineEdit* readingField_ = nullptr;  // LabeledEdit5: reading Hangul
+    QLineEdit* kanaField_ = nullptr;     // LabeledEdit6: katakana
+    QLineEdit* ipaField_ = nullptr;      // LabeledEdit7: IPA
+    QToolButton* clearButton_ = nullptr; // SpeedButton16
+    QToolButton* pasteButton_ = nullptr; // SpeedButton15
     QToolButton* CvBtn = nullptr;
     QToolButton* reportButton_ = nullptr; // SpeedButton8
     QToolButton* copyReading_ = nullptr;  // CpBtn3

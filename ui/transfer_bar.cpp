@@ -80,7 +80,6 @@ TransferBar::TransferBar(Settings& settings, ForeignWindows& foreign, MessageBox
     autoPasteBox_ = named(new QCheckBox(QStringLiteral("自動貼付")), "CheckBox1");
     autoPasteBox_->setFocusPolicy(Qt::NoFocus);
 
-
     // The source label and the automatic paste over the mode display.
     auto* mode = new QGridLayout;
     mode->setHorizontalSpacing(4);

@@ -81,11 +81,11 @@ private:
     // The last message this bar put in the status bar.
     QString shownStatus_;
 
-    TargetShape* targetShape_ = nullptr;     // Shape1
-    QToolButton* transferButton_ = nullptr;  // SpeedButton7
-    QLabel* sourceLabel_ = nullptr;          // Label1
-    QLineEdit* modeDisplay_ = nullptr;       // Edit2
-    QCheckBox* autoPasteBox_ = nullptr;      // CheckBox1
+    TargetShape* targetShape_ = nullptr;    // Shape1
+    QToolButton* transferButton_ = nullptr; // SpeedButton7
+    QLabel* sourceLabel_ = nullptr;         // Label1
+    QLineEdit* modeDisplay_ = nullptr;      // Edit2
+    QCheckBox* autoPasteBox_ = nullptr;     // CheckBox1
     QTimer* SearchTimer = nullptr;
     QTimer* PasteTimer = nullptr;
 };

@@ -62,15 +62,15 @@ private:
     Settings& settings_;
     const Folders& folders_;
     std::filesystem::path CatFolder_;
-    QSplitter* splitter_ = nullptr;        // Splitter2
-    QTableWidget* wordList_ = nullptr;     // ListView1
-    QWidget* menuPane_ = nullptr;          // Panel8
-    QToolButton* slideButton_ = nullptr;   // SpeedButton9
-    QCheckBox* slideBox_ = nullptr;        // CheckBox5
-    QRadioButton* koJaRadio_ = nullptr;    // RadioButton3
-    QRadioButton* jaKoRadio_ = nullptr;    // RadioButton4
-    QCheckBox* stretchBox_ = nullptr;      // CheckBox6
-    QTableWidget* bookMenu_ = nullptr;     // ListView2
+    QSplitter* splitter_ = nullptr;      // Splitter2
+    QTableWidget* wordList_ = nullptr;   // ListView1
+    QWidget* menuPane_ = nullptr;        // Panel8
+    QToolButton* slideButton_ = nullptr; // SpeedButton9
+    QCheckBox* slideBox_ = nullptr;      // CheckBox5
+    QRadioButton* koJaRadio_ = nullptr;  // RadioButton3
+    QRadioButton* jaKoRadio_ = nullptr;  // RadioButton4
+    QCheckBox* stretchBox_ = nullptr;    // CheckBox6
+    QTableWidget* bookMenu_ = nullptr;   // ListView2
     QTimer* DoorTimer = nullptr;
 };
 

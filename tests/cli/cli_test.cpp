@@ -42,7 +42,8 @@ protected:
         FILE* p = ::popen(cmd.c_str(), "r");
         char buf[4096];
         std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+            r.out.append(buf, n);
         const int st = ::pclose(p);
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
         std::stringstream ss;
@@ -57,7 +58,8 @@ protected:
 std::vector<std::string> lines(const std::string& s) {
     std::vector<std::string> v;
     std::stringstream ss(s);
-    for (std::string l; std::getline(ss, l);) v.push_back(l);
+    for (std::string l; std::getline(ss, l);)
+        v.push_back(l);
     return v;
 }
 
@@ -75,11 +77,16 @@ TEST_F(CliTest, FixedRulesAloneGiveTheCommonSoundChanges) {
     struct Case {
         const char *text, *line;
     } cases[] = {
-        {"학교", "학꾜\tハㇰキョ\thaᵏˀkjo"},        {"신라", "실라\tシㇽラ\tʃilla"},
-        {"국물", "궁물\tクンムㇽ\tkuŋmul"},         {"굳이", "구지\tクジ\tkuʤi"},
-        {"않고", "안코\tアンコʰ\tankʰo"},           {"축하", "추카\tチʰュカʰ\tʧʰukʰa"},
-        {"부엌", "부억\tプオㇰ\tpuɔᵏ"},             {"계속", "게속\tケソㇰ\tkesoᵏ"},
-        {"값", "갑\tカプ\tkaᵖ"},                    {"있었다", "이썯따\tイッソッタ\tiˀsɔᵗˀta"},
+        {"학교", "학꾜\tハㇰキョ\thaᵏˀkjo"},
+        {"신라", "실라\tシㇽラ\tʃilla"},
+        {"국물", "궁물\tクンムㇽ\tkuŋmul"},
+        {"굳이", "구지\tクジ\tkuʤi"},
+        {"않고", "안코\tアンコʰ\tankʰo"},
+        {"축하", "추카\tチʰュカʰ\tʧʰukʰa"},
+        {"부엌", "부억\tプオㇰ\tpuɔᵏ"},
+        {"계속", "게속\tケソㇰ\tkesoᵏ"},
+        {"값", "갑\tカプ\tkaᵖ"},
+        {"있었다", "이썯따\tイッソッタ\tiˀsɔᵗˀta"},
     };
     std::string args, want;
     for (const auto& c : cases) {
@@ -109,8 +116,8 @@ TEST_F(CliTest, PrintsTheFullStepTrace) {
     ASSERT_EQ(v.size(), 1u + kirogi::kStepCount);
     for (int i = 0; i < kirogi::kStepCount; ++i) {
         const std::string flag = (i == 0 || i >= 41) ? "1" : "0";
-        const std::string want = std::to_string(i) + "\t" + kirogi::U8(kirogi::Steps()[i].name) +
-                                 "\t" + flag + "\t다리";
+        const std::string want =
+            std::to_string(i) + "\t" + kirogi::U8(kirogi::Steps()[i].name) + "\t" + flag + "\t다리";
         EXPECT_EQ(v[1 + i], want);
     }
 }
@@ -157,9 +164,10 @@ TEST_F(CliTest, SetsEachOptionByItsSettingsKey) {
 TEST_F(CliTest, RejectsBadArguments) {
     struct Case {
         const char* args;
-    } cases[] = {{"--option Ji_Flg=2"}, {"--option Nope=1"}, {"--bogus"}, {"--option"},
-                 {"--option ji_flg=1"}, {"--option MainRestoreFlg=1"}, {"--option =1"},
-                 {"--tables /nonexistent/kirogi x"}};
+    } cases[] = {{"--option Ji_Flg=2"}, {"--option Nope=1"},
+                 {"--bogus"},           {"--option"},
+                 {"--option ji_flg=1"}, {"--option MainRestoreFlg=1"},
+                 {"--option =1"},       {"--tables /nonexistent/kirogi x"}};
     for (const auto& c : cases) {
         const Result r = run(c.args);
         EXPECT_EQ(r.status, 2) << c.args;

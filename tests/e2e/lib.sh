@@ -72,12 +72,12 @@ stop() {
 start_openbox() {
   openbox >"$tmp/openbox.log" 2>&1 &
   wm=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
-  done
+  # A loaded machine (the other tests run beside this one) may take a while.
+  until_true 30 wm_manages && return 0
+  cat "$tmp/openbox.log"
   return 1
 }
+wm_manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 ms() { echo $(($(date +%s%N) / 1000000)); }
 

@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
     pronun.InitYomiHanVars(folders);
     pronun.Convert(*text, kirogi::EngineOptions{});
     if (const std::error_code ec = pronun.MakeWorkFile()) {
-        std::cerr << "write_step_report: " << pronun.WorkHTMLFile() << ": " << ec.message()
-                  << '\n';
+        std::cerr << "write_step_report: " << pronun.WorkHTMLFile() << ": " << ec.message() << '\n';
         return 1;
     }
     std::cout << pronun.WorkHTMLFile().string() << '\n';

@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> tableFolders() {
     std::vector<fs::path> v;
-    for (fs::path p : {fs::path(KIROGI_SOURCE_DATA_DIR) / "Tbl",
-                       fs::path(KIROGI_TEST_DATA_DIR) / "lists"}) {
+    for (fs::path p :
+         {fs::path(KIROGI_SOURCE_DATA_DIR) / "Tbl", fs::path(KIROGI_TEST_DATA_DIR) / "lists"}) {
         std::error_code ec;
         if (fs::is_directory(p, ec)) v.push_back(p);
     }
@@ -39,7 +39,8 @@ std::vector<std::u16string> realTexts() {
             if (line.empty() || line[0] == '#') continue;
             const auto tab = line.find('\t');
             const auto tab2 = line.find('\t', tab + 1);
-            v.push_back(U16(tab == std::string::npos ? line : line.substr(tab + 1, tab2 - tab - 1)));
+            v.push_back(
+                U16(tab == std::string::npos ? line : line.substr(tab + 1, tab2 - tab - 1)));
         }
     }
     return v;
@@ -56,7 +57,9 @@ std::vector<std::u16string> generatedTexts(const WordLists& lists, int count) {
     const std::u16string extras = u" ,.?!'\"()[]“”‘’|$Φμ^a1ㄱ\u1100\u1161\u11A8";
     const std::u16string common = u"이가을를은는에의도고지다하한할합해했있었없어아요니다수것거";
     std::mt19937 rng(20261212);
-    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+    };
     std::vector<std::u16string> v;
     for (int i = 0; i < count; ++i) {
         std::u16string t;
@@ -66,10 +69,18 @@ std::vector<std::u16string> generatedTexts(const WordLists& lists, int count) {
             case 0:
                 if (!pieces.empty()) t += pieces[pick(pieces.size())];
                 break;
-            case 1: t += extras[pick(extras.size())]; break;
-            case 2: t += common[pick(common.size())]; break;
-            case 3: t += u' '; break;
-            default: t += static_cast<char16_t>(kSyllableFirst + pick(11172)); break;
+            case 1:
+                t += extras[pick(extras.size())];
+                break;
+            case 2:
+                t += common[pick(common.size())];
+                break;
+            case 3:
+                t += u' ';
+                break;
+            default:
+                t += static_cast<char16_t>(kSyllableFirst + pick(11172));
+                break;
             }
         }
         v.push_back(t);
@@ -140,11 +151,13 @@ TEST(Equivalence, APlanTooLargeForAStepTableMatchesPlainPasses) {
     const WordLists lists;
     for (int round = 0; round < 200; ++round) {
         std::u16string text;
-        for (int i = 0; i < 60; ++i) text += random() % 8 == 0 ? u' ' : letter();
+        for (int i = 0; i < 60; ++i)
+            text += random() % 8 == 0 ? u' ' : letter();
         RuleText fast(RuleContext{opt, lists}, text);
         big.apply(fast);
         std::u16string plain = text;
-        for (const auto& [sub, rep] : pairs) ReplaceStr(plain, sub, rep);
+        for (const auto& [sub, rep] : pairs)
+            ReplaceStr(plain, sub, rep);
         ASSERT_EQ(fast.str(), plain) << U8(text);
     }
 }

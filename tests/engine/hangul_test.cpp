@@ -11,7 +11,8 @@ namespace {
 TEST(Hangul, DecomposesAndComposesBack) {
     const std::u16string word = u"한국어";
     const std::u16string jamo = FuncNew(word);
-    EXPECT_EQ(jamo, (std::u16string{0x1112, 0x1161, 0x11AB, 0x1100, 0x116E, 0x11A8, 0x110B, 0x1165}));
+    EXPECT_EQ(jamo,
+              (std::u16string{0x1112, 0x1161, 0x11AB, 0x1100, 0x116E, 0x11A8, 0x110B, 0x1165}));
     EXPECT_EQ(FuncOne(jamo), word);
     EXPECT_EQ(FuncNew(u"가").size(), 2u);
     EXPECT_EQ(FuncNew(u"힣"), (std::u16string{0x1112, 0x1175, 0x11C2}));
@@ -38,16 +39,17 @@ TEST(Hangul, ComposesEdgeShapes) {
     } cases[] = {
         {u"", u""},
         {u" ", u" "},
-        {u"\u1100\u1161 ", u"가 "},                   // the trailing space survives
-        {u"\u1100\u1100\u1161", u"\u1100가"},        // a lone initial stays as it is
-        {u"\u1161\u11A8", u"\u1161\u11A8"},           // vowel + final with no initial
+        {u"\u1100\u1161 ", u"가 "},                                 // the trailing space survives
+        {u"\u1100\u1100\u1161", u"\u1100가"},                       // a lone initial stays as it is
+        {u"\u1161\u11A8", u"\u1161\u11A8"},                         // vowel + final with no initial
         {u"\u1100\u1161\u11A8\u11A8", u"\u1100\u1161\u11A8\u11A8"}, // four jamo
-        {u"\u1100\u11A8", u"\u1100\u11A8"},           // initial + final is no syllable
+        {u"\u1100\u11A8", u"\u1100\u11A8"},             // initial + final is no syllable
         {u"\u1100\u1161\u1161", u"\u1100\u1161\u1161"}, // two vowels
         {u"ㄱ", u"ㄱ"},
         {u"\u1112\u1161\u11AB\u03A6\u110B\u1175", u"한\u03A6이"},
     };
-    for (const auto& c : cases) EXPECT_EQ(U8(FuncOne(c.in)), U8(c.out)) << U8(c.in);
+    for (const auto& c : cases)
+        EXPECT_EQ(U8(FuncOne(c.in)), U8(c.out)) << U8(c.in);
 }
 
 TEST(Hangul, PatternNotationTurnsLettersIntoFinals) {

@@ -40,7 +40,8 @@ TEST(Pipeline, StepNamesAreStoredExactly) {
     EXPECT_EQ(s[42].name, u"読みハングル");
     EXPECT_STREQ(s[23].procedure, "func_Renon27");
     EXPECT_STREQ(s[41].page, "yuseionka.html");
-    for (int i = 1; i <= 40; ++i) EXPECT_STRNE(s[i].procedure, "") << i;
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_STRNE(s[i].procedure, "") << i;
 }
 
 TEST(Pipeline, ProducesTranscriptionsAndVoicingMarks) {
@@ -67,7 +68,8 @@ TEST(Pipeline, KeepsQuotesAndBracketsAndEdgeSpaces) {
 
 TEST(Pipeline, TraceOfLateStepsIsInSyllables) {
     const PronunResult r = convert(u"한글");
-    for (int i = 15; i <= 40; ++i) EXPECT_EQ(U8(r.trace.StepStr[i]), "한글") << i;
+    for (int i = 15; i <= 40; ++i)
+        EXPECT_EQ(U8(r.trace.StepStr[i]), "한글") << i;
 }
 
 TEST(Pipeline, GenBunFlagChoosesTheTextOfStepFour) {
@@ -87,7 +89,8 @@ TEST(Pipeline, SurvivesArbitraryText) {
     odd += char16_t(0xDC00);
     EXPECT_NO_FATAL_FAILURE(convert(odd));
     std::u16string big;
-    for (int i = 0; big.size() < 100000; ++i) big += (i % 9 == 0) ? u"의 " : u"값없이 닭을 읽고 ";
+    for (int i = 0; big.size() < 100000; ++i)
+        big += (i % 9 == 0) ? u"의 " : u"값없이 닭을 읽고 ";
     const PronunResult r = convert(big);
     EXPECT_GT(r.GloYomih.size(), 90000u);
     EXPECT_EQ(r.usei.size(), r.GloYomih.size());

@@ -199,9 +199,9 @@ TEST(RenderFstConsKana, InitialWithoutVowelKeepsOnlyAspiration) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(U8(std::u16string{c.initial}));
-        EXPECT_EQ(
-            U8(GetFstConsKana(options(true, true, c.geki), false, false, getFst(c.initial), c.next)),
-            c.kana);
+        EXPECT_EQ(U8(GetFstConsKana(options(true, true, c.geki), false, false, getFst(c.initial),
+                                    c.next)),
+                  c.kana);
     }
 }
 

@@ -23,7 +23,8 @@ struct Step {
 const std::vector<Step>& allSteps() {
     static const std::vector<Step> steps = [] {
         std::vector<Step> v;
-        for (int i = 15; i <= 40; ++i) v.push_back({Steps()[i].procedure, Steps()[i].run});
+        for (int i = 15; i <= 40; ++i)
+            v.push_back({Steps()[i].procedure, Steps()[i].run});
         return v;
     }();
     return steps;

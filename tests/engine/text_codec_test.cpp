@@ -14,10 +14,14 @@ TEST(TextCodec, RoundTripsAllPlanes) {
 }
 
 TEST(TextCodec, RejectsMalformedUtf8) {
-    const char* bad[] = {"\x80", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                         "\xE3\x81", "a\xFF", "\xF8\x88\x80\x80\x80"};
-    for (const char* b : bad) EXPECT_FALSE(Utf8ToUtf16(b)) << b;
-    EXPECT_EQ(U16("a\xFF" "b"), u"a\uFFFDb");
+    const char* bad[] = {
+        "\x80",     "\xC0\xAF", "\xE0\x80\xAF",        "\xED\xA0\x80", "\xF4\x90\x80\x80",
+        "\xE3\x81", "a\xFF",    "\xF8\x88\x80\x80\x80"};
+    for (const char* b : bad)
+        EXPECT_FALSE(Utf8ToUtf16(b)) << b;
+    EXPECT_EQ(U16("a\xFF"
+                  "b"),
+              u"a\uFFFDb");
     EXPECT_EQ(U8(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");
 }
 

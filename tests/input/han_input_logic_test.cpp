@@ -28,7 +28,6 @@ struct Session {
     }
 };
 
-
 const std::u16string_view kDa = u"다닥닦단닫달닭닮닯닳담답닷닸당닺닻닿";
 
 } // namespace

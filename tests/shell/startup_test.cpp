@@ -272,7 +272,8 @@ TEST(ShippedData, EveryStyleSheetNamesItsCharset) {
     int sheets = 0;
     for (const auto& e : fs::recursive_directory_iterator(fs::path(KIROGI_SOURCE_DATA_DIR))) {
         std::string ext = e.path().extension().string();
-        for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : ext)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (!e.is_regular_file() || ext != ".css") continue;
         ++sheets;
         const std::string bytes = readFile(e.path());

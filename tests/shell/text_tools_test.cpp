@@ -38,7 +38,8 @@ TEST(TextTools, CodeCheckers) {
         {kIpa, u"\U0001F600", true, "発音記号 コード： /D83D/DE00"},
         {kKorean, std::u16string(1, u'\0') + u"\uFFFF", false, "韓国語 コード： /0/65535"},
         {kKorean, std::u16string(1, u'\0') + u"\uFFFF", true, "韓国語 コード： /0000/FFFF"},
-        {kKorean, u"\x09\x0A\x63\x64\u03E8\u2710", false, "韓国語 コード： /9/10/99/100/1000/10000"},
+        {kKorean, u"\x09\x0A\x63\x64\u03E8\u2710", false,
+         "韓国語 コード： /9/10/99/100/1000/10000"},
         {kKorean, u"", false, ""},
         {kIpa, u"", true, ""},
     };

@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
     chart->setFixedHeight(205);
 
     QObject::connect(panel, &THanInputPanel::kirogiChanged, status, [status](bool on) {
-        status->setText(on ? QStringLiteral("キロギ操作モード: F3 で英数字、数字 1 で初声・中声の切替え")
-                           : QStringLiteral("英数字モード: F3 でキロギ操作モードに戻ります"));
+        status->setText(
+            on ? QStringLiteral("キロギ操作モード: F3 で英数字、数字 1 で初声・中声の切替え")
+               : QStringLiteral("英数字モード: F3 でキロギ操作モードに戻ります"));
     });
     auto* f3 = new QShortcut(Qt::Key_F3, &window);
     QObject::connect(f3, &QShortcut::activated, panel, [panel] { panel->ToggleKirogi(); });

@@ -241,7 +241,8 @@ private slots:
         QTest::keyClick(field("LabeledEdit9"), Qt::Key_Return);
         QCOMPARE(field("LabeledEdit5")->text(), QStringLiteral("갑"));
         QCOMPARE(field("LabeledEdit9")->text(), QStringLiteral("값"));
-        for (QLineEdit* result : {field("LabeledEdit5"), field("LabeledEdit6"), field("LabeledEdit7")})
+        for (QLineEdit* result :
+             {field("LabeledEdit5"), field("LabeledEdit6"), field("LabeledEdit7")})
             QCOMPARE(base(result), QColor(Qt::white));
 
         // Enter in an empty input field changes nothing.
@@ -271,8 +272,8 @@ private slots:
         QVERIFY(field("LabeledEdit9")->hasFocus());
 
         w->findChild<QToolButton*>("SpeedButton16")->click();
-        for (QLineEdit* e :
-             {field("LabeledEdit9"), field("LabeledEdit5"), field("LabeledEdit6"), field("LabeledEdit7")})
+        for (QLineEdit* e : {field("LabeledEdit9"), field("LabeledEdit5"), field("LabeledEdit6"),
+                             field("LabeledEdit7")})
             QVERIFY(e->text().isEmpty());
         QVERIFY(field("LabeledEdit9")->hasFocus());
     }
@@ -479,8 +480,8 @@ private slots:
             QSKIP("Noto Sans CJK KR is not installed");
         auto w = open("YHangulFlg,1\r\n");
         QVERIFY(w);
-        for (const char* name : {"MainMemo", "Edit1", "LabeledEdit9", "LabeledEdit5", "Edit4",
-                                 "Edit5"}) {
+        for (const char* name :
+             {"MainMemo", "Edit1", "LabeledEdit9", "LabeledEdit5", "Edit4", "Edit5"}) {
             const QString family = QFontInfo(child<QWidget>(*w, name)->font()).family();
             QVERIFY2(family == QStringLiteral("Noto Sans CJK KR"),
                      qPrintable(QString::fromLatin1(name) + QLatin1Char(' ') + family));
@@ -572,7 +573,8 @@ private slots:
         QCOMPARE(memo(*w)->font().pointSize(), 24);
         QCOMPARE(memo(*w)->toPlainText(), QStringLiteral("가"));
         QVERIFY(child<QComboBox>(*w, "ComboBox2")->hasFocus());
-        child<QComboBox>(*w, "ComboBox2")->setCurrentIndex(child<QComboBox>(*w, "ComboBox2")->findText(QStringLiteral("36")));
+        child<QComboBox>(*w, "ComboBox2")
+            ->setCurrentIndex(child<QComboBox>(*w, "ComboBox2")->findText(QStringLiteral("36")));
         emit child<QComboBox>(*w, "ComboBox2")->textActivated(QStringLiteral("36"));
         QCOMPARE(w->settings().UsrMainFontSize, 36);
         QVERIFY(memo(*w)->hasFocus());

@@ -22,13 +22,13 @@
 
 #include <memory>
 
-using kirogi::test::child;
-using kirogi::test::memo;
 using kirogi::ForeignWindow;
 using kirogi::RecordingDesktop;
 using kirogi::RecordingForeignWindows;
 using kirogi::RecordingMessageBoxes;
 using kirogi::TMainFrm;
+using kirogi::test::child;
+using kirogi::test::memo;
 
 namespace {
 
@@ -277,7 +277,8 @@ private slots:
         QVERIFY(!child<QTimer>(*w, "PasteTimer")->isActive());
         QVERIFY(foreign_.pasted.empty());
         QCOMPARE(memo(*w)->toPlainText(), QStringLiteral("한국"));
-        QVERIFY(child<QLabel>(*w, "StatusPanel1")->text().contains(QStringLiteral("クリップボード")));
+        QVERIFY(
+            child<QLabel>(*w, "StatusPanel1")->text().contains(QStringLiteral("クリップボード")));
     }
 
     // When another window is in front by the time of the paste (the user
@@ -320,7 +321,9 @@ private slots:
         QVERIFY(shown(boxes_.shown[0]).startsWith(QStringLiteral("この画面環境では自動貼り付け")));
         child<QAction>(*w, "Transfer")->trigger();
         QCOMPARE(boxes_.shown.size(), std::size_t(1)); // told once
-        QVERIFY(child<QLabel>(*w, "StatusPanel1")->text().startsWith(QStringLiteral("この画面環境では")));
+        QVERIFY(child<QLabel>(*w, "StatusPanel1")
+                    ->text()
+                    .startsWith(QStringLiteral("この画面環境では")));
         QVERIFY(foreign_.pasted.empty());
     }
 
