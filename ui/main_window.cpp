@@ -8,6 +8,7 @@
 #include "ui/folder_page.h"
 #include "ui/font_bar.h"
 #include "ui/han_input_panel.h"
+#include "ui/ipa_input_panel.h"
 #include "ui/kanji_page.h"
 #include "ui/korean_text_area.h"
 #include "ui/panel_tabs.h"
@@ -94,7 +95,7 @@ const std::filesystem::path& TMainFrm::CatFolder() const {
 }
 
 void TMainFrm::SetIpaPanel(IpaPanelHooks* panel) {
-    readingLine_->SetIpaPanel(panel);
+    readingLine_->SetIpaPanel(panel ? panel : panelTabs_->ipaPanel());
 }
 
 // The rooms' requests that reach beyond them.
@@ -104,6 +105,11 @@ void TMainFrm::ConnectRooms() {
     // the pronunciation line has the focus.
     han->attachField(textArea_, [this] { return !settings_.MicroImeFlg; });
     han->attachField(readingLine_, [this] { return settings_.YHangulFlg; });
+    // The IPA panel serves the pronunciation line, and inserts only while
+    // the text page ("文字入力") shows.
+    TIPAInputPanel* ipa = panelTabs_->ipaPanel();
+    ipa->setTarget(readingLine_, [this] { return inputPages_->currentIndex() == 0; });
+    SetIpaPanel(ipa);
 
     connect(textArea_, &KoreanTextArea::entered, this, &TMainFrm::MainMemoEnter);
     connect(textArea_, &KoreanTextArea::horBarToggled, this, &TMainFrm::HorBarToggle);

@@ -79,7 +79,7 @@ public:
     const std::filesystem::path& CatFolder() const;
 
     // The IPA panel the pronunciation line's keys go to; null restores the
-    // stand-in.
+    // window's own panel on the "発音記号" page.
     void SetIpaPanel(IpaPanelHooks* panel);
 
     // Set when the program is to end without writing the settings.

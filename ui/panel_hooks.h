@@ -1,5 +1,6 @@
 // What the pronunciation line asks of the IPA panel on the "発音記号" tab.
-// Until the panel is placed there, a stand-in lets every key through.
+// The pronunciation line keeps a stand-in that lets every key through for
+// the time it serves no panel.
 #pragma once
 
 #include "input/key_result.h"

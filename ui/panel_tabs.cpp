@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 #include "ui/han_input_panel.h"
+#include "ui/ipa_input_panel.h"
 
 #include <QStyle>
 #include <QTabBar>
@@ -20,7 +21,8 @@ PanelTabs::PanelTabs(int width, QWidget* parent) : QTabWidget(parent) {
     koreanTabs_->addTab(named(new QWidget, "MsImeSheet"), QStringLiteral("MS IME"));
     koreanLayout->addWidget(koreanTabs_);
     addTab(korean, QStringLiteral("韓国語"));
-    addTab(named(new QWidget, "IpaSheet"), QStringLiteral("発音記号"));
+    auto* ipaSheet = named(new QWidget, "IpaSheet");
+    addTab(ipaSheet, QStringLiteral("発音記号"));
 
     // The page is the column less the tab strip and the frame.
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
@@ -29,6 +31,8 @@ PanelTabs::PanelTabs(int width, QWidget* parent) : QTabWidget(parent) {
     hanPanel_ = new THanInputPanel(ScSmallFlg_);
     hanPanel_->setObjectName(QStringLiteral("HanInputSheet"));
     hanPanel_->installInto(koreanTabs_, 0);
+    ipaPanel_ = new TIPAInputPanel(IpaHost::Main, ScSmallFlg_);
+    ipaPanel_->installInto(ipaSheet);
 }
 
 void PanelTabs::ApplyInputMethodTabs(bool system) {

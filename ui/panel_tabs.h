@@ -8,6 +8,7 @@
 namespace kirogi {
 
 class THanInputPanel;
+class TIPAInputPanel;
 
 class PanelTabs : public QTabWidget {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
     explicit PanelTabs(int width, QWidget* parent = nullptr);
 
     THanInputPanel* hanPanel() const { return hanPanel_; }
+    TIPAInputPanel* ipaPanel() const { return ipaPanel_; }
     // The panels take their compact layout: the "韓国語" page is at most 400
     // pixels wide.
     bool ScSmallFlg() const { return ScSmallFlg_; }
@@ -34,6 +36,7 @@ public:
 private:
     QTabWidget* koreanTabs_ = nullptr; // PageControl5
     THanInputPanel* hanPanel_ = nullptr;
+    TIPAInputPanel* ipaPanel_ = nullptr;
     bool ScSmallFlg_ = false;
 };
 
