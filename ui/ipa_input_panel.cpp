@@ -224,12 +224,17 @@ void TIPAInputPanel::resizeEvent(QResizeEvent*) {
 void TIPAInputPanel::FitInfoFont() {
     QFont f = pointFont(font(), FontPoints(*this) - 1);
     const int room = IPAInfoLab_[0]->width();
-    int widest = 0;
-    const QFontMetrics fm(f);
-    for (const QString& line : AllInfoLines(host_))
-        widest = std::max(widest, fm.horizontalAdvance(line));
-    if (room > 0 && widest > room)
-        f = pointFont(f, std::floor(f.pointSizeF() * room / widest * 10) / 10);
+    const QStringList lines = AllInfoLines(host_);
+    auto widest = [&lines](const QFont& font) {
+        const QFontMetrics fm(font);
+        int w = 0;
+        for (const QString& line : lines)
+            w = std::max(w, fm.horizontalAdvance(line));
+        return w;
+    };
+    // Glyph widths grow in whole pixels, not in proportion: step down.
+    while (room > 0 && f.pointSizeF() > 4.0 && widest(f) > room)
+        f = pointFont(f, f.pointSizeF() - 0.25);
     for (QLabel* l : IPAInfoLab_)
         l->setFont(f);
 }

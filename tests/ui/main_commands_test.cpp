@@ -35,6 +35,7 @@ using kirogi::Folders;
 using kirogi::RecordingDesktop;
 using kirogi::RecordingMessageBoxes;
 using kirogi::TMainFrm;
+using kirogi::test::base;
 using kirogi::test::child;
 using kirogi::test::line;
 using kirogi::test::memo;
@@ -87,10 +88,6 @@ public:
 
 kirogi::THanInputPanel* hanPanel(const QObject& w) {
     return child<kirogi::THanInputPanel>(w, "HanInputSheet");
-}
-
-QColor base(const QWidget* w) {
-    return w->palette().color(QPalette::Base);
 }
 
 } // namespace

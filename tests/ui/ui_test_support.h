@@ -55,6 +55,11 @@ inline QLineEdit* line(const QObject& w) {
     return child<QLineEdit>(w, "Edit1");
 }
 
+// The background colour of a text field.
+inline QColor base(const QWidget* w) {
+    return w->palette().color(QPalette::Base);
+}
+
 // A UTF-16 LE file with byte-order mark as text.
 inline QString readUtf16File(const std::filesystem::path& p) {
     const std::string bytes = readFile(p);
