@@ -1,17 +1,22 @@
-// Hangul panel speed: a typed key through HanOpe to new candidates, and (with
-// the widgets) from the key event on the text field to the repainted cells.
-// A key must cost far less than one frame (16 ms).
+// Input panel speed: a typed key through the Hangul panel's HanOpe or the
+// IPA panel's IPAKeyPress to new candidates, and (with the widgets) from the
+// key to the repainted cells. A key must cost far less than one frame
+// (16 ms).
 #include "input/han_input_logic.h"
+#include "input/ipa_input_logic.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string_view>
 
 #ifdef KIROGI_BENCH_QT
+#include "platform/fonts.h"
 #include "ui/han_input_panel.h"
+#include "ui/ipa_input_panel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #endif
@@ -34,6 +39,25 @@ void BM_HanOpe(benchmark::State& state) {
                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_HanOpe);
+
+// Typing ə, ʌ, ŋ, ˀ and a by the IPA keys: open, move, choose.
+constexpr std::u16string_view kIpaTyping = u"A1A \rN\r/2AL\r";
+
+void BM_IPAKeyPress(benchmark::State& state) {
+    kirogi::IpaInputLogic panel;
+    for (auto _ : state) {
+        for (char16_t k : kIpaTyping) {
+            const kirogi::KeyResult r =
+                k == u'L' ? kirogi::KeyResult::Pass() : panel.IPAKeyPress(k);
+            if (k == u'L') panel.IPAKeyDown(false);
+            benchmark::DoNotOptimize(r.kind);
+        }
+        benchmark::DoNotOptimize(panel.CandAr().data());
+    }
+    state.counters["keys/s"] = benchmark::Counter(static_cast<double>(kIpaTyping.size()),
+                                                  benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_IPAKeyPress);
 
 #ifdef KIROGI_BENCH_QT
 // One key press on the text field, then a synchronous repaint of the
@@ -64,6 +88,30 @@ void BM_KeyToRepaintedCandidates(benchmark::State& state) {
     if (memo->toPlainText().size() != 0) state.SkipWithError("a key reached the text field");
 }
 BENCHMARK(BM_KeyToRepaintedCandidates)->Unit(benchmark::kMicrosecond);
+
+// An IPA key that opens a list, then a synchronous repaint of the panel:
+// ten cells with their symbols and the two information lines. A and N take
+// turns, and x closes each list again.
+void BM_IpaKeyToDrawnCells(benchmark::State& state) {
+    QWidget window;
+    auto* field = new QLineEdit;
+    auto* panel = new kirogi::TIPAInputPanel(kirogi::IpaHost::Main);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(field);
+    layout->addWidget(panel);
+    panel->setFixedSize(381, 224);
+    panel->setTarget(field);
+    window.show();
+    QCoreApplication::processEvents();
+    bool odd = false;
+    for (auto _ : state) {
+        panel->IPAKeyPress(odd ? u'N' : u'A');
+        panel->repaint();
+        panel->IPAKeyPress(u'x');
+        odd = !odd;
+    }
+}
+BENCHMARK(BM_IpaKeyToDrawnCells)->Unit(benchmark::kMicrosecond);
 #endif
 
 } // namespace
@@ -72,8 +120,7 @@ int main(int argc, char** argv) {
 #ifdef KIROGI_BENCH_QT
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QFont::insertSubstitutions(QStringLiteral("Malgun Gothic"),
-                               {QStringLiteral("Noto Sans CJK KR")});
+    kirogi::InstallFontSubstitutions();
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
