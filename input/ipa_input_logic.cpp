@@ -83,6 +83,7 @@ void IpaInputLogic::CandImgBtnClick(int i) {
 }
 
 void IpaInputLogic::CloseTrigger() {
+    if (!TriggerFlg_) return;
     InitCand();
     TriggerFlg_ = false;
 }

@@ -48,6 +48,9 @@ public:
     // Right (true) or Left arrow while a keyboard list is open: the selection
     // moves with wrap-around. False when no keyboard list is open.
     bool IPAKeyDown(bool right);
+    // Closes a keyboard list and ends keyboard selection; a list opened by
+    // a button stays.
+    void CloseTrigger();
 
     // The information lines: the hints given, or the selected symbol's name
     // and code over its note, or empty while no list is open.
@@ -70,8 +73,6 @@ private:
     // leaves the lines as they were.
     void DrawCandidate2(int s);
     void Step(int by);
-    // Closes a keyboard list.
-    void CloseTrigger();
     void OutputString(std::u16string_view text) {
         if (OutputString_ && !text.empty()) OutputString_(text);
     }

@@ -289,6 +289,11 @@ bool TIPAInputPanel::IPAKeyDown(bool right) {
     return used;
 }
 
+void TIPAInputPanel::CloseTrigger() {
+    logic_.CloseTrigger();
+    DrawCandidate2();
+}
+
 void TIPAInputPanel::OutputString(std::u16string_view text) {
     if (!outputAllowed()) return;
     InsertIntoField(target_, toQ(text));

@@ -54,6 +54,7 @@ public:
     KeyResult IPAKeyPress(char16_t key) override;
     bool IPAKeyDown(bool right) override;
     bool TriggerFlg() const override { return logic_.TriggerFlg(); }
+    void CloseTrigger() override;
 
     // Inserts text into the target field, replacing its selection.
     void OutputString(std::u16string_view text);

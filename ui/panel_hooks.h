@@ -25,6 +25,8 @@ public:
     }
     // A candidate list opened from the field is in use: the field is pink.
     virtual bool TriggerFlg() const { return false; }
+    // The field stops taking IPA (another notation): its list is closed.
+    virtual void CloseTrigger() {}
 };
 
 } // namespace kirogi

@@ -55,14 +55,23 @@ void PronLine::ConvPronExecute(std::u16string_view korean) {
 }
 
 void PronLine::ChangePronun() {
+    EndIpaList();
     SetPronLineFonts();
     Clear();
+}
+
+// Another notation takes no IPA: an open candidate list goes, and with it
+// the pink.
+void PronLine::EndIpaList() {
+    ipa_->CloseTrigger();
+    ShowTrigger();
 }
 
 // Cleared, the line goes back to the font of its notation: reading Hangul
 // keeps the Korean font, so that it never shows in the IPA font.
 void PronLine::KanaBoxClick(bool ticked) {
     settings_.KanaFlg = ticked;
+    EndIpaList();
     SetPronLineFonts();
     Clear();
 }

@@ -54,6 +54,7 @@ private:
     QFont PronBufferFont() const;
     void SetPronLineFonts();
     void ShowTrigger();
+    void EndIpaList();
 
     Settings& settings_;
     PronunCommands& pron_;

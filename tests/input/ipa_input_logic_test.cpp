@@ -181,3 +181,21 @@ TEST(IPAKeyPress, PanelsKeepTheirOwnState) {
     EXPECT_EQ(a.field, u"\u028C");
     EXPECT_EQ(b.field, u"\u0272");
 }
+
+// The field leaving IPA closes a keyboard list; a list opened by a button
+// and the hints of a fresh panel stay.
+TEST(IPAKeyPress, CloseTriggerEndsOnlyKeyboardLists) {
+    Session s;
+    s.panel.setHints(u"hint 1", u"hint 2");
+    s.panel.CloseTrigger();
+    EXPECT_EQ(s.panel.infoLine1(), u"hint 1");
+    s.panel.IPABtnClick(12);
+    s.panel.CloseTrigger();
+    EXPECT_EQ(s.panel.CandCnt(), 6);
+    s.keys(u"N");
+    s.panel.CloseTrigger();
+    EXPECT_FALSE(s.panel.TriggerFlg());
+    EXPECT_EQ(s.panel.CandCnt(), 0);
+    EXPECT_EQ(s.panel.SeleIndex(), -1);
+    EXPECT_EQ(s.panel.infoLine1(), u"");
+}

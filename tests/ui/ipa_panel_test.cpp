@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui_test_support.h"
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -265,6 +266,22 @@ private slots:
         child<QTabWidget>(*w, "PageControl2")->setCurrentIndex(0);
         QTest::mouseClick(panel->cell(2), Qt::LeftButton);
         QCOMPARE(line(*w)->text(), QStringLiteral("æ"));
+    }
+
+    // Ticking the kana box while a keyboard list is open closes it: the
+    // line is white and takes katakana keys as typed.
+    void kanaBoxClosesAnOpenList() {
+        auto w = open();
+        QVERIFY(w);
+        press(line(*w), QStringLiteral("A"));
+        QCOMPARE(base(line(*w)), kPink);
+        QTest::mouseClick(child<QCheckBox>(*w, "CheckBox7"), Qt::LeftButton);
+        QVERIFY(!ipa(*w)->TriggerFlg());
+        QCOMPARE(ipa(*w)->logic().CandCnt(), 0);
+        QCOMPARE(base(line(*w)), QColor(Qt::white));
+        line(*w)->setFocus();
+        press(line(*w), QStringLiteral("3"));
+        QCOMPARE(line(*w)->text(), QStringLiteral("3"));
     }
 
     // Katakana and reading Hangul take the keys as typed.
