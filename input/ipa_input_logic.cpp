@@ -1,5 +1,6 @@
 #include "input/ipa_input_logic.h"
 
+#include "shell/transfer_text.h" // AppendHexCodeUnit
 #include "tables/ipa_symbols.h"
 
 #include <algorithm>
@@ -20,11 +21,9 @@ void IpaInputLogic::setHints(std::u16string_view line1, std::u16string_view line
 }
 
 std::u16string IpaInputLogic::NameLine(std::u16string_view symbol) {
-    static constexpr char16_t kHex[] = u"0123456789ABCDEF";
     std::u16string code;
     for (char16_t c : symbol)
-        for (int shift = 12; shift >= 0; shift -= 4)
-            code += kHex[(c >> shift) & 0xF];
+        AppendHexCodeUnit(code, c);
     return std::u16string(u"名称：") + std::u16string(GetIPAInfoKorean(symbol).name) + u"  /($" +
            code + u")";
 }
