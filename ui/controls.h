@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 class QFocusEvent;
 class QFrame;
 class QTableWidget;
@@ -13,6 +15,11 @@ namespace kirogi {
 
 // Largest point size the windows apply from stored options.
 inline constexpr int kMaxFontSize = 200;
+
+// A layout figure in whole pixels: the nearest integer, ties to even.
+inline int RoundPx(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 // Gives w its object name (the name tests and scripts find it by).
 template <class W> W* named(W* w, const char* name) {

@@ -1,6 +1,7 @@
 #include "ui/ipa_input_panel.h"
 
 #include "platform/qt_text.h"
+#include "ui/controls.h"
 #include "ui/han_input_panel.h" // InsertIntoField, FontPoints
 
 #include <QApplication>
@@ -14,14 +15,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kirogi {
 namespace {
-
-int roundPx(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
 
 const QColor kPanelColour(255, 228, 225);
 const QColor kAqua(0, 255, 255);
@@ -186,8 +182,8 @@ void TIPAInputPanel::resizeEvent(QResizeEvent*) {
         const double x = M + indent[row] + col * P, y = row1 + row * R;
         QToolButton* b = IPABtn_[static_cast<std::size_t>(i)];
         b->setFont(keyFont);
-        b->setGeometry(roundPx(x + 0.01 * P), roundPx(y + 0.02 * R), roundPx(0.98 * P),
-                       roundPx(0.96 * R));
+        b->setGeometry(RoundPx(x + 0.01 * P), RoundPx(y + 0.02 * R), RoundPx(0.98 * P),
+                       RoundPx(0.96 * R));
     }
 
     const double C = W / 10.5, cellLeft = (W - 10 * C) / 2, cellTop = T - C;
@@ -195,28 +191,28 @@ void TIPAInputPanel::resizeEvent(QResizeEvent*) {
     const int numHeight = QFontMetrics(numFont).height();
     for (int i = 0; i < kIpaSlots; ++i) {
         const double x = cellLeft + i * C;
-        CandImgBtn_[static_cast<std::size_t>(i)]->setGeometry(roundPx(x + 0.01 * C),
-                                                              roundPx(cellTop + 0.01 * C),
-                                                              roundPx(0.98 * C), roundPx(0.98 * C));
+        CandImgBtn_[static_cast<std::size_t>(i)]->setGeometry(RoundPx(x + 0.01 * C),
+                                                              RoundPx(cellTop + 0.01 * C),
+                                                              RoundPx(0.98 * C), RoundPx(0.98 * C));
         QLabel* n = CandNumLab_[static_cast<std::size_t>(i)];
         n->setFont(numFont);
-        n->setGeometry(roundPx(x), roundPx(cellTop) - numHeight, roundPx(C), numHeight);
+        n->setGeometry(RoundPx(x), RoundPx(cellTop) - numHeight, RoundPx(C), numHeight);
     }
-    const int numTop = roundPx(cellTop) - numHeight;
-    const int infoLeft = roundPx(cellLeft + 0.01 * C);
+    const int numTop = RoundPx(cellTop) - numHeight;
+    const int infoLeft = RoundPx(cellLeft + 0.01 * C);
     for (int i = 0; i < 2; ++i) {
         QLabel* l = IPAInfoLab_[static_cast<std::size_t>(i)];
         const double above = (i == 0 ? 2.2 : 1.1) * numHeight;
-        l->setGeometry(infoLeft, roundPx(numTop - above), width() - 2 * infoLeft,
-                       roundPx(1.1 * numHeight));
+        l->setGeometry(infoLeft, RoundPx(numTop - above), width() - 2 * infoLeft,
+                       RoundPx(1.1 * numHeight));
     }
     FitInfoFont();
 
     const double key33Right = M + indent[2] + 9 * P + 0.01 * P + 0.98 * P;
-    IPASpaceBtn_->setGeometry(roundPx(M + 4 * P), roundPx(row1 + 3 * R), roundPx(4 * P),
-                              roundPx(0.85 * R));
-    IPABsBtn_->setGeometry(roundPx(key33Right + 0.2 * P), roundPx(row1 + 2 * R), roundPx(1.7 * P),
-                           roundPx(R));
+    IPASpaceBtn_->setGeometry(RoundPx(M + 4 * P), RoundPx(row1 + 3 * R), RoundPx(4 * P),
+                              RoundPx(0.85 * R));
+    IPABsBtn_->setGeometry(RoundPx(key33Right + 0.2 * P), RoundPx(row1 + 2 * R), RoundPx(1.7 * P),
+                           RoundPx(R));
 }
 
 // One point smaller than the panel's, or smaller still where the panel is
