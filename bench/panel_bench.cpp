@@ -1,5 +1,6 @@
 // Hangul panel speed: a typed key through HanOpe to new candidates, and (with
-// the widgets) from the key event on the text field to the repainted cells.
+// the widgets) from the key event on the text field to the repainted cells
+// and from the Hanja command to the drawn full page.
 // A key must cost far less than one frame (16 ms).
 #include "input/han_input_logic.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #endif
 
@@ -64,6 +66,25 @@ void BM_KeyToRepaintedCandidates(benchmark::State& state) {
     if (memo->toPlainText().size() != 0) state.SkipWithError("a key reached the text field");
 }
 BENCHMARK(BM_KeyToRepaintedCandidates)->Unit(benchmark::kMicrosecond);
+
+// The 漢字 command on 기 (64 Hanja) up to the drawn full page, and back to
+// the basic page, as F1 pressed twice does.
+void BM_HanjaPageDrawn(benchmark::State& state) {
+    QTabWidget tabs;
+    auto* panel = new kirogi::THanInputPanel(true);
+    panel->installInto(&tabs);
+    tabs.resize(390, 260);
+    tabs.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        if (panel->logic().StartHanja(u"기") != kirogi::HanInputLogic::HanjaStart::Started)
+            state.SkipWithError("기 has no Hanja");
+        panel->ShowHanjaPage();
+        panel->zenPage()->repaint();
+        panel->ShowBasicPage();
+    }
+}
+BENCHMARK(BM_HanjaPageDrawn)->Unit(benchmark::kMicrosecond);
 #endif
 
 } // namespace
