@@ -16,12 +16,9 @@ start_xvfb
 unset KIROGI_DATA_DIR QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 start_openbox
 
-u="$tmp/user"
-mkdir -p "$u/home" "$u/config" "$u/data/Norvale/Kirogi/Sys"
-mkdir -m 700 "$u/runtime"
-export HOME="$u/home" XDG_DATA_HOME="$u/data" XDG_CONFIG_HOME="$u/config" XDG_RUNTIME_DIR="$u/runtime"
+private_user
 # Pronunciations as IPA, so the "発音記号" page stands beside the panel.
-printf 'YHangulFlg,0\r\n' >"$u/data/Norvale/Kirogi/Sys/Kirogi6.rng"
+printf 'YHangulFlg,0\r\n' >"$sys/Kirogi6.rng"
 
 field_text() {
   key ctrl+a ctrl+c
