@@ -4,6 +4,8 @@
 // keep their order), and puFilter only ever shortens its text.
 #include "tables/hanja.h"
 
+#include "fuzz_units.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -24,9 +26,7 @@ std::u16string Surrogates(std::u16string_view s) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::u16string text(size / 2, u'\0');
-    for (std::size_t i = 0; i < text.size(); ++i)
-        text[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
+    const std::u16string text = FuzzUnits(data, size);
 
     const std::u16string hanja = kirogi::KanjiToHanja(text);
     const std::u16string hangul = kirogi::HanjaToHangul(hanja);
