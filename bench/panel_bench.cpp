@@ -1,7 +1,7 @@
 // Input panel speed: a typed key through the Hangul panel's HanOpe or the
 // IPA panel's IPAKeyPress to new candidates, and (with the widgets) from the
-// key to the repainted cells. A key must cost far less than one frame
-// (16 ms).
+// key to the repainted cells and from the Hanja command to the drawn full
+// page. A key must cost far less than one frame (16 ms).
 #include "input/han_input_logic.h"
 #include "input/ipa_input_logic.h"
 
@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #endif
 
@@ -112,6 +113,25 @@ void BM_IpaKeyToDrawnCells(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IpaKeyToDrawnCells)->Unit(benchmark::kMicrosecond);
+
+// The 漢字 command on 기 (64 Hanja) up to the drawn full page, and back to
+// the basic page, as F1 pressed twice does.
+void BM_HanjaPageDrawn(benchmark::State& state) {
+    QTabWidget tabs;
+    auto* panel = new kirogi::THanInputPanel(true);
+    panel->installInto(&tabs);
+    tabs.resize(390, 260);
+    tabs.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        if (panel->logic().StartHanja(u"기") != kirogi::HanInputLogic::HanjaStart::Started)
+            state.SkipWithError("기 has no Hanja");
+        panel->ShowHanjaPage();
+        panel->zenPage()->repaint();
+        panel->ShowBasicPage();
+    }
+}
+BENCHMARK(BM_HanjaPageDrawn)->Unit(benchmark::kMicrosecond);
 #endif
 
 } // namespace

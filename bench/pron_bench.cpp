@@ -37,12 +37,14 @@ kirogi::Engine& engine(std::int64_t which = 0) {
 
 void BM_Corpus(benchmark::State& state) {
     std::size_t chars = 0;
-    for (const auto& l : corpus()) chars += l.size();
+    for (const auto& l : corpus())
+        chars += l.size();
     kirogi::Engine& e = engine(state.range(0));
     for (auto _ : state)
-        for (const auto& l : corpus()) benchmark::DoNotOptimize(e.GetPronun(true, l));
-    state.counters["chars/s"] =
-        benchmark::Counter(static_cast<double>(chars), benchmark::Counter::kIsIterationInvariantRate);
+        for (const auto& l : corpus())
+            benchmark::DoNotOptimize(e.GetPronun(true, l));
+    state.counters["chars/s"] = benchmark::Counter(static_cast<double>(chars),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
     state.counters["lines"] = static_cast<double>(corpus().size());
 }
 BENCHMARK(BM_Corpus)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -51,7 +53,8 @@ BENCHMARK(BM_Corpus)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // conversion and every replacement pass run.
 void BM_CorpusPlain(benchmark::State& state) {
     std::size_t chars = 0;
-    for (const auto& l : corpus()) chars += l.size();
+    for (const auto& l : corpus())
+        chars += l.size();
     kirogi::WordLists lists(listFolder(state.range(0)));
     const kirogi::EngineOptions opt;
     for (auto _ : state)
@@ -60,15 +63,16 @@ void BM_CorpusPlain(benchmark::State& state) {
             const kirogi::RuleContext cx{opt, lists, true};
             benchmark::DoNotOptimize(kirogi::GetPronun(cx, true, l));
         }
-    state.counters["chars/s"] =
-        benchmark::Counter(static_cast<double>(chars), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["chars/s"] = benchmark::Counter(static_cast<double>(chars),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_CorpusPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One typical line of a learner's text.
 void BM_OneLine(benchmark::State& state) {
     const std::u16string line = u"저는 내일 친구와 함께 국립중앙박물관에 갈 거예요.";
-    for (auto _ : state) benchmark::DoNotOptimize(engine().GetPronun(true, line));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine().GetPronun(true, line));
 }
 BENCHMARK(BM_OneLine)->Unit(benchmark::kMicrosecond);
 

@@ -28,6 +28,8 @@ void HanInputLogic::InitKrVars() {
     SlashFlg_ = false;
     JamoFlg_ = false;
     KanjiFlg_ = false;
+    LastHan_.clear();
+    kanPIndex_ = 0;
     FstIdx_ = -1;
     SndIdx_ = -1;
     page_ = HanPage::Fst;

@@ -77,6 +77,26 @@ public:
     void ZenPageShown();
     // The basic page became visible: ends Hanja mode.
     void BasicPageShown() { KanjiFlg_ = false; }
+
+    // Hanja mode of the full page (input/han_hanja_mode.cpp). The 漢字
+    // command on c, the character before the caret (empty at the start of
+    // the text): a syllable with Hanja starts the mode on page 0.
+    enum class HanjaStart {
+        Nothing,   // no character, or a syllable without Hanja
+        BasicPage, // no syllable: the host shows the basic page
+        Started,   // the host selects c and shows the full page
+    };
+    HanjaStart StartHanja(std::u16string_view c);
+    // The cells for Hanja mode: cell 0 holds han, cells 9 to 35 the Hanja
+    // 27 p to 27 p + 26 of sx (p = 0..2), the others nothing.
+    void SetHanKan(std::u16string_view han, std::u16string_view sx, int p);
+    // Page switch i (0..2) was selected.
+    void SWRadioClick(int i);
+    // How many page switches LastHan's Hanja use: 1 (up to 27), 2 (28 to
+    // 54) or 3.
+    int HanjaPageCount() const;
+    const std::u16string& LastHan() const { return LastHan_; }
+    int kanPIndex() const { return kanPIndex_; }
     // A click on cell i: inserts its text, highlights it and returns true
     // when the host is to go back to the basic page ("初声").
     bool ZenImgBtnClick(int i);
@@ -110,6 +130,8 @@ private:
     bool SlashFlg_ = false;
     bool JamoFlg_ = false;
     bool KanjiFlg_ = false;
+    std::u16string LastHan_;
+    int kanPIndex_ = 0;
     int FstIdx_ = -1;
     int SndIdx_ = -1;
     HanPage page_ = HanPage::Fst;

@@ -5,6 +5,8 @@
 // (25 rows of 94). Each is decoded, grouped by its initial and vowel, and the
 // two syllables the panel adds (냬, 얬) join their rows. Usage:
 //   gen_han_candidates > tables/han_candidate_rows.cpp
+#include "tools/ksx1001_data.h"
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -23,20 +25,6 @@ constexpr const char* kFstNames[kFst] = {"ㄱ", "ㄲ", "ㄴ", "ㄷ", "ㄸ", "ㄹ
 constexpr const char* kSndNames[kSnd] = {"ㅏ", "ㅐ", "ㅑ", "ㅒ", "ㅓ", "ㅔ", "ㅕ",
                                          "ㅖ", "ㅗ", "ㅘ", "ㅙ", "ㅚ", "ㅛ", "ㅜ",
                                          "ㅝ", "ㅞ", "ㅟ", "ㅠ", "ㅡ", "ㅢ", "ㅣ"};
-
-// One EUC-KR code to its code point; 0 when the converter refuses it.
-std::uint32_t decode(iconv_t cd, unsigned char lead, unsigned char trail) {
-    char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-    unsigned char out[8] = {};
-    char* inp = in;
-    char* outp = reinterpret_cast<char*>(out);
-    std::size_t inLeft = 2, outLeft = sizeof out;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0 ||
-        sizeof out - outLeft != 4)
-        return 0;
-    return out[0] | out[1] << 8 | out[2] << 16 | static_cast<std::uint32_t>(out[3]) << 24;
-}
 
 void appendUtf8(std::string& s, std::uint32_t c) {
     if (c < 0x80) {
@@ -63,8 +51,8 @@ int main() {
     int count = 0;
     for (int lead = 0xB0; lead <= 0xC8; ++lead) {
         for (int trail = 0xA1; trail <= 0xFE; ++trail) {
-            const std::uint32_t c =
-                decode(cd, static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+            const std::uint32_t c = kirogi::ksx::DecodeEucKr(cd, static_cast<unsigned char>(lead),
+                                                             static_cast<unsigned char>(trail));
             if (c < 0xAC00 || c > 0xD7A3) {
                 std::fprintf(stderr, "gen_han_candidates: %02X%02X is not a syllable\n", lead,
                              trail);

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QTabWidget>
@@ -387,13 +389,42 @@ void THanInputPanel::KoreanTabChange(int index) {
 void THanInputPanel::ZenImgBtnClick(int i) {
     if (!logic_.ZenImgBtnClick(i)) return;
     zen_->update();
-    if (hostTabs_) {
-        if (hostTabs_->currentWidget() == this)
-            KoreanTabChange(hostTabs_->currentIndex());
-        else
-            hostTabs_->setCurrentWidget(this);
-    }
+    ShowBasicPage();
     sync();
+}
+
+void THanInputPanel::ShowBasicPage() {
+    if (!hostTabs_) {
+        logic_.BasicPageShown();
+        zen_->setHanjaControlsVisible(false);
+        return;
+    }
+    if (hostTabs_->currentWidget() == this)
+        KoreanTabChange(hostTabs_->currentIndex());
+    else
+        hostTabs_->setCurrentWidget(this);
+}
+
+void THanInputPanel::ShowHanjaPage() {
+    if (hostTabs_) {
+        {
+            const QSignalBlocker quiet(hostTabs_);
+            hostTabs_->setCurrentWidget(zen_);
+        }
+        hostTabs_->setTabText(hostTabs_->indexOf(zen_), QStringLiteral("韓漢字"));
+    }
+    zen_->setHanjaControlsVisible(true);
+    const int pages = logic_.HanjaPageCount();
+    for (int i = 0; i < 3; ++i)
+        zen_->switchButton(i)->setEnabled(i < pages);
+    zen_->switchButton(0)->setChecked(true);
+    zen_->update();
+}
+
+void THanInputPanel::SWRadioClick(int i) {
+    if (!logic_.KanjiFlg()) return;
+    logic_.SWRadioClick(i);
+    zen_->update();
 }
 
 void THanInputPanel::FstSpBtnClick(int tag) {

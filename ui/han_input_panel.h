@@ -96,6 +96,17 @@ public:
     // A click on a cell of the full page.
     void ZenImgBtnClick(int i);
 
+    // Turns the host's panel tabs to the basic page and runs its page
+    // change, which ends Hanja mode.
+    void ShowBasicPage();
+    // Hanja mode, which the logic has started: the full page shows the
+    // Hanja of logic().LastHan() on page "１" under the caption "韓漢字",
+    // with as many page switches enabled as the Hanja fill. The host's page
+    // change does not run, so the candidates stay.
+    void ShowHanjaPage();
+    // Page switch i (0..2) of Hanja mode was clicked.
+    void SWRadioClick(int i);
+
     // Controls, for hosts and tests.
     QWidget* candidateArea() const;
     QRect candidateCellRect(int slot) const; // in candidateArea() coordinates

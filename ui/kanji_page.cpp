@@ -1,9 +1,12 @@
 #include "ui/kanji_page.h"
 
+#include "platform/qt_text.h"
+#include "tables/hanja.h"
 #include "ui/controls.h"
 #include "ui/edit_menu.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +30,7 @@ KanjiPage::KanjiPage(QWidget* parent) : QWidget(parent) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setBuddy(fields[r]);
         UseJapaneseEditMenu(fields[r]);
+        fields[r]->installEventFilter(this);
         grid->addWidget(label, r, 0);
         grid->addWidget(fields[r], r, 1);
     }
@@ -34,17 +38,17 @@ KanjiPage::KanjiPage(QWidget* parent) : QWidget(parent) {
         const char* name;
         QString caption;
         int row, column;
+        void (KanjiPage::*click)();
     };
-    const Btn buttons[5] = {{"Button1", QStringLiteral("変換1"), 0, 2},
-                            {"Button2", QStringLiteral("変換2"), 1, 2},
-                            {"Button3", QStringLiteral("クリア"), 2, 2},
-                            {"Button4", QStringLiteral("Copy"), 1, 3},
-                            {"Button5", QStringLiteral("Copy"), 2, 3}};
+    const Btn buttons[5] = {{"Button1", QStringLiteral("変換1"), 0, 2, &KanjiPage::Button1Click},
+                            {"Button2", QStringLiteral("変換2"), 1, 2, &KanjiPage::Button2Click},
+                            {"Button3", QStringLiteral("クリア"), 2, 2, &KanjiPage::Button3Click},
+                            {"Button4", QStringLiteral("Copy"), 1, 3, &KanjiPage::Button4Click},
+                            {"Button5", QStringLiteral("Copy"), 2, 3, &KanjiPage::Button5Click}};
     for (const Btn& b : buttons) {
         auto* button = named(new QPushButton(b.caption), b.name);
         grid->addWidget(button, b.row, b.column);
-        const QString name = QString::fromLatin1(b.name);
-        connect(button, &QPushButton::clicked, this, [this, name] { emit laterCommand(name); });
+        connect(button, &QPushButton::clicked, this, b.click);
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
@@ -65,6 +69,58 @@ void KanjiPage::DefineCompo() {
 
 void KanjiPage::FocusKanji() {
     kanjiField_->setFocus();
+}
+
+void KanjiPage::Button1Click() {
+    hanjaField_->setText(toQ(KanjiToHanja(fromQ(kanjiField_->text()))));
+    hanjaField_->setFocus();
+    hanjaField_->end(false);
+}
+
+void KanjiPage::Button2Click() {
+    hangulField_->setText(toQ(HanjaToHangul(fromQ(hanjaField_->text()))));
+    hangulField_->setFocus();
+    hangulField_->end(false);
+}
+
+void KanjiPage::Button3Click() {
+    for (QLineEdit* e : {kanjiField_, hanjaField_, hangulField_})
+        e->clear();
+    kanjiField_->setFocus();
+}
+
+void KanjiPage::Button4Click() {
+    CopyField(hanjaField_);
+}
+
+void KanjiPage::Button5Click() {
+    CopyField(hangulField_);
+}
+
+void KanjiPage::CopyField(QLineEdit* field) {
+    field->selectAll();
+    // An empty field has nothing to copy and leaves the clipboard as it was.
+    if (!field->text().isEmpty()) field->copy();
+}
+
+bool KanjiPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == kanjiField_) {
+        if (kanjiImeRequest_) kanjiImeRequest_();
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == kanjiField_)
+                Button1Click();
+            else if (watched == hanjaField_)
+                Button2Click();
+            else if (watched == hangulField_)
+                Button3Click();
+            else
+                return QWidget::eventFilter(watched, event);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kirogi

@@ -145,7 +145,6 @@ void TMainFrm::ConnectRooms() {
             [this](const QString& text) { SetStatus(0, text); });
     connect(wordListPane_, &WordListPane::laterCommand, this, &TMainFrm::Later);
     connect(wordListPane_, &WordListPane::newBookRequested, ShowNewFrm, &QAction::trigger);
-    connect(kanjiPage_, &KanjiPage::laterCommand, this, &TMainFrm::Later);
     connect(pronLab_, &PronLab::reportRequested, this, &TMainFrm::ShowStepReport);
     connect(lowerPages_, &QTabWidget::currentChanged, this, &TMainFrm::LowerPageChange);
     connect(inputPages_, &QTabWidget::currentChanged, this, &TMainFrm::InputPageChange);

@@ -12,7 +12,7 @@
 // Its files: main_window.cpp (creation, first show, closing, the commands
 // that join rooms), main_window_build.cpp (the assembly),
 // main_window_menus.cpp (actions and menus), main_window_keys.cpp (the
-// function keys).
+// function keys), main_window_hanja.cpp (the Hanja command).
 #pragma once
 
 #include "shell/desktop.h"
@@ -98,6 +98,7 @@ public:
     void TransferExecute();         // "転送" (F9): the text to the clipboard and the target
     void UniCheckerClick(bool hex); // code values of the source field's text
     void CountClick();              // number of characters of the source field's text
+    void SpeedButton12Click(); // "漢字" (F1): Hanja for the syllable before the caret, or back
 
 signals:
     // A command whose work another part of the program supplies was chosen;

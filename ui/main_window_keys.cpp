@@ -52,7 +52,7 @@ void TMainFrm::FormKeyDown(int fkey) {
     case MainCommand::None:
         break;
     case MainCommand::Kanji:
-        Later(QStringLiteral("SpeedButton12"));
+        SpeedButton12Click();
         break;
     case MainCommand::Clear:
         ClearButtonClick();

@@ -61,8 +61,7 @@ void TMainFrm::BuildActions() {
     bind(transferBar_->transferButton(), Transfer);
     connect(clearButton_, &QToolButton::clicked, this, &TMainFrm::ClearButtonClick);
     connect(quitButton_, &QToolButton::clicked, this, &QWidget::close);
-    connect(kanjiButton_, &QToolButton::clicked, this,
-            [this] { Later(QStringLiteral("SpeedButton12")); });
+    connect(kanjiButton_, &QToolButton::clicked, this, &TMainFrm::SpeedButton12Click);
 }
 
 void TMainFrm::BuildMenus() {

@@ -27,6 +27,11 @@ ZenHangulPage::ZenHangulPage(THanInputPanel& panel, QWidget* parent)
         SWRadio_[i] = new QRadioButton(QString::fromUtf16(captions[i]), this);
         SWRadio_[i]->setObjectName(QStringLiteral("SWRadio%1").arg(i + 1));
         SWRadio_[i]->hide();
+        // The switches leave the focus (and the selected syllable) where it is.
+        SWRadio_[i]->setFocusPolicy(Qt::NoFocus);
+        connect(SWRadio_[i], &QRadioButton::clicked, this, [this, i] {
+            if (SWRadio_[i]->isChecked()) panel_.SWRadioClick(static_cast<int>(i));
+        });
     }
 }
 

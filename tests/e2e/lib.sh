@@ -79,6 +79,16 @@ start_openbox() {
 }
 wm_manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# private_user: the program's home and XDG folders under $tmp/user ($u), so
+# the real home is never touched; $sys is its system folder (created).
+private_user() {
+  u="$tmp/user"
+  sys="$u/data/Norvale/Kirogi/Sys"
+  mkdir -p "$u/home" "$u/config" "$sys"
+  mkdir -m 700 "$u/runtime"
+  export HOME="$u/home" XDG_DATA_HOME="$u/data" XDG_CONFIG_HOME="$u/config" XDG_RUNTIME_DIR="$u/runtime"
+}
+
 ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # start_kirogi: starts the program in $kirogi, waits for its main window and

@@ -23,11 +23,7 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s/opened"\n' "$tmp" >"$tmp/bin/xdg-o
 chmod +x "$tmp/bin/xdg-open"
 export PATH="$tmp/bin:$PATH"
 
-u="$tmp/user"
-mkdir -p "$u/home" "$u/config"
-mkdir -m 700 "$u/runtime"
-export HOME="$u/home" XDG_DATA_HOME="$u/data" XDG_CONFIG_HOME="$u/config" XDG_RUNTIME_DIR="$u/runtime"
-sys="$u/data/Norvale/Kirogi/Sys"
+private_user
 
 # The focused field's whole text, through the clipboard.
 field_text() {

@@ -19,12 +19,7 @@ start_xvfb
 start_openbox || { echo "openbox did not start"; exit 1; }
 unset KIROGI_DATA_DIR QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
-u="$tmp/user"
-mkdir -p "$u/home" "$u/config"
-mkdir -m 700 "$u/runtime"
-export HOME="$u/home" XDG_DATA_HOME="$u/data" XDG_CONFIG_HOME="$u/config" XDG_RUNTIME_DIR="$u/runtime"
-sys="$u/data/Norvale/Kirogi/Sys"
-mkdir -p "$sys"
+private_user
 
 caption() { xdotool getwindowname "$win" 2>/dev/null; }
 

@@ -6,6 +6,8 @@
 #include "shell/transfer_target.h"
 #include "shell/transfer_text.h"
 
+#include "fuzz_units.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -34,9 +36,7 @@ std::u16string decode(const std::u16string& refs, bool hex) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::u16string text(size / 2, u'\0');
-    for (std::size_t i = 0; i < text.size(); ++i)
-        text[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
+    const std::u16string text = FuzzUnits(data, size);
 
     // A text holding "&#" itself cannot be told apart from a reference.
     if (text.find(u"&#") == std::u16string::npos) {

@@ -129,7 +129,8 @@ private slots:
         QTest::addColumn<int>("lowerPage");
         QTest::addColumn<QStringList>("commands");
         const QStringList none;
-        QTest::newRow("F1 kanji") << int(Qt::Key_F1) << false << 0 << QStringList{"SpeedButton12"};
+        // F1 runs the Hanja command itself (hanja_test.cpp).
+        QTest::newRow("F1 kanji") << int(Qt::Key_F1) << false << 0 << none;
         QTest::newRow("F1, system input method") << int(Qt::Key_F1) << true << 0 << none;
         QTest::newRow("F4 without an open book") << int(Qt::Key_F4) << false << 0 << none;
         QTest::newRow("F5 without an open book") << int(Qt::Key_F5) << false << 0 << none;

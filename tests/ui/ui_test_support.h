@@ -107,4 +107,17 @@ inline std::unique_ptr<TMainFrm> openMainWindow(const TempUser& user, MessageBox
     return w;
 }
 
+// What a test class needs to open main windows: temporary user folders,
+// recording message boxes and desktop, and no other programs' windows.
+struct MainWindowHost {
+    TempUser user;
+    RecordingMessageBoxes boxes;
+    RecordingDesktop desktop;
+    NoForeignWindows foreign;
+
+    std::unique_ptr<TMainFrm> open(const QByteArray& rng = {}) {
+        return openMainWindow(user, boxes, desktop, foreign, rng);
+    }
+};
+
 } // namespace kirogi::test
