@@ -2,6 +2,7 @@
 
 #include "platform/qt_text.h"
 #include "tables/han_candidates.h"
+#include "ui/controls.h"
 #include "ui/zen_hangul_page.h"
 
 #include <QAbstractButton>
@@ -22,11 +23,6 @@
 
 namespace kirogi {
 namespace {
-
-// Nearest integer, ties to even, as every layout figure is rounded.
-int roundPx(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
 
 const QColor kFstColor(96, 144, 239);  // the "初声" page
 const QColor kSndColor(219, 112, 147); // the "中声" page
@@ -84,10 +80,10 @@ public:
     // Pitch W = width / 9.2, H = height / 2.2; cells 0.99 of the pitch,
     // the 9 x 2 grid centred.
     QRect cellRect(int slot) const {
-        const int pw = roundPx(width() / 9.2), ph = roundPx(height() / 2.2);
-        const int cw = roundPx(0.99 * pw), ch = roundPx(0.99 * ph);
-        const int left = roundPx((width() - 9 * pw) / 2.0);
-        const int top = roundPx((height() - 2 * ph) / 2.0);
+        const int pw = RoundPx(width() / 9.2), ph = RoundPx(height() / 2.2);
+        const int cw = RoundPx(0.99 * pw), ch = RoundPx(0.99 * ph);
+        const int left = RoundPx((width() - 9 * pw) / 2.0);
+        const int top = RoundPx((height() - 2 * ph) / 2.0);
         const int col = slot % 9, row = slot / 9;
         return {left + col * pw + (pw - cw) / 2, top + row * ph + (ph - ch) / 2, cw, ch};
     }
@@ -95,7 +91,7 @@ public:
     // The band (SlashShape) follows SlashFlg: UpSlash puts it at the top,
     // DownSlash behind the lower row.
     QRect slashRect() const {
-        const int h = roundPx(height() / 2.0 * 1.05);
+        const int h = RoundPx(height() / 2.0 * 1.05);
         return {0, panel_.logic().SlashFlg() ? height() - h : 0, width(), h};
     }
 
@@ -249,9 +245,9 @@ public:
     }
 
     QRect pitchBox(int row, int col) const {
-        const int pw = roundPx(width() / 11.0), ph = roundPx(height() / 2.1);
-        const int left = roundPx((width() - 11 * pw) / 2.0);
-        const int top = roundPx((height() - 2 * ph) / 2.0);
+        const int pw = RoundPx(width() / 11.0), ph = RoundPx(height() / 2.1);
+        const int left = RoundPx((width() - 11 * pw) / 2.0);
+        const int top = RoundPx((height() - 2 * ph) / 2.0);
         return {left + col * pw, top + row * ph, pw, ph};
     }
 
@@ -330,7 +326,7 @@ void THanInputPanel::MakeCompo2() {
 }
 
 void THanInputPanel::resizeEvent(QResizeEvent*) {
-    const int upper = roundPx(height() * 0.45);
+    const int upper = RoundPx(height() * 0.45);
     UpperPanel_->setGeometry(0, 0, width(), upper);
     LowerPanel_->setGeometry(0, upper, width(), height() - upper);
     HanPCon_->setGeometry(LowerPanel_->rect());

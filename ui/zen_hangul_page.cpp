@@ -1,22 +1,15 @@
 #include "ui/zen_hangul_page.h"
-#include "platform/qt_text.h"
 
+#include "platform/qt_text.h"
+#include "ui/controls.h"
 #include "ui/han_input_panel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 
-#include <cmath>
 
 namespace kirogi {
-namespace {
-
-int roundPx(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
-
-} // namespace
 
 ZenHangulPage::ZenHangulPage(THanInputPanel& panel, QWidget* parent)
     : QWidget(parent), panel_(panel) {
@@ -40,11 +33,11 @@ ZenHangulPage::ZenHangulPage(THanInputPanel& panel, QWidget* parent)
 // to 3 are centred in their boxes.
 QRect ZenHangulPage::cellRect(int i) const {
     const double a = width() / 9.4, b = height() / 4.4;
-    const int cw = roundPx(0.98 * a), ch = roundPx(0.96 * b);
+    const int cw = RoundPx(0.98 * a), ch = RoundPx(0.96 * b);
     const double left = (width() - 9 * a) / 2, top = (height() - 4 * b) / 2;
     const int row = i / 9, col = i % 9;
-    const int x = roundPx(left + col * a + (a - cw) / 2);
-    const int y = row == 0 ? roundPx(top) : roundPx(top + row * b + (b - ch) / 2);
+    const int x = RoundPx(left + col * a + (a - cw) / 2);
+    const int y = row == 0 ? RoundPx(top) : RoundPx(top + row * b + (b - ch) / 2);
     return {x, y, cw, ch};
 }
 
