@@ -1,5 +1,7 @@
 #include "engine/step_report.h"
 
+#include "engine/text_codec.h"
+
 #include <string>
 
 namespace kirogi {
@@ -145,18 +147,7 @@ std::vector<std::u16string> StepReportLines(const PronunResult& last) {
 }
 
 std::string StepReportBytes(const PronunResult& last) {
-    std::string out = "\xFF\xFE";
-    auto put = [&out](char16_t c) {
-        out += static_cast<char>(c & 0xFF);
-        out += static_cast<char>(c >> 8);
-    };
-    for (const std::u16string& line : StepReportLines(last)) {
-        for (char16_t c : line)
-            put(c);
-        put(u'\r');
-        put(u'\n');
-    }
-    return out;
+    return EncodeTextFileLines(StepReportLines(last));
 }
 
 } // namespace kirogi

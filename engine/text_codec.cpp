@@ -140,4 +140,19 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
     return lines;
 }
 
+std::string EncodeTextFileLines(const std::vector<std::u16string>& lines) {
+    std::string out = "\xFF\xFE";
+    const auto put = [&out](char16_t c) {
+        out += static_cast<char>(c & 0xFF);
+        out += static_cast<char>(c >> 8);
+    };
+    for (const std::u16string& line : lines) {
+        for (const char16_t c : line)
+            put(c);
+        put(u'\r');
+        put(u'\n');
+    }
+    return out;
+}
+
 } // namespace kirogi

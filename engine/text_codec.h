@@ -34,4 +34,8 @@ std::u16string DecodeTextFile(std::string_view bytes, Unmarked unmarked);
 // lines and "a\n\n" has "a" and "".
 std::vector<std::u16string_view> SplitLines(std::u16string_view text);
 
+// The bytes of a text file as Kirogi writes them: the mark FF FE, UTF-16
+// little-endian (every code unit as it is), CR LF after every line.
+std::string EncodeTextFileLines(const std::vector<std::u16string>& lines);
+
 } // namespace kirogi
