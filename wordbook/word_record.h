@@ -12,6 +12,8 @@ struct TWordRecord {
     std::u16string Japanese; // meaning
     std::u16string Notes;
     std::u16string Reserved;
+
+    friend bool operator==(const TWordRecord&, const TWordRecord&) = default;
 };
 
 } // namespace kirogi
